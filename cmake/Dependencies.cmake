@@ -1,0 +1,13 @@
+# Every library comes from a Debian package that scripts/setup installs.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+find_package(ZLIB REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# The platform libraries only the stand-in layer may link.
+add_library(morvane2_platform_libs INTERFACE)
+target_link_libraries(morvane2_platform_libs INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_MIXER OpenGL::GL)
+add_library(morvane2::platform_libs ALIAS morvane2_platform_libs)

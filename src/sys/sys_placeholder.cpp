@@ -1,0 +1,2 @@
+// Replaced as the stand-in layer grows.
+namespace sys {}
