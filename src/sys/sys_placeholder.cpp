@@ -1,2 +1,0 @@
-// Replaced as the stand-in layer grows.
-namespace sys {}
