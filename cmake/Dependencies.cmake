@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL)
 find_package(ZLIB REQUIRED)
 find_package(GTest REQUIRED)
@@ -11,3 +12,7 @@ find_package(benchmark REQUIRED)
 add_library(morvane2_platform_libs INTERFACE)
 target_link_libraries(morvane2_platform_libs INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_MIXER OpenGL::GL)
 add_library(morvane2::platform_libs ALIAS morvane2_platform_libs)
+
+# stb (image decoding and writing, font rasterising) from Debian's libstb: tools and
+# the stand-in layer link this rather than compiling their own copy.
+add_library(morvane2::stb ALIAS PkgConfig::STB)
