@@ -1,0 +1,5 @@
+#include "app/play_frame.h"
+
+void playUpdate() {}
+
+void playDraw() {}
