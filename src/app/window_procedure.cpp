@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/game_window.h"
 #include "app/prompt_state.h"
+#include "app/save_file.h"
 #include "app/title_state.h"
 #include "hud/automap_state.h"
 #include "platform/render_device.h"
@@ -37,7 +38,7 @@ void onSpace() {
       } else if (titleCursor == 0) {
         gameState = NewGame;
       } else {
-        gameState = NewGame;
+        gameState = readSaveFile() == 1 ? EnterFloor : NewGame;
       }
       break;
     case QuitPrompt:
@@ -47,7 +48,10 @@ void onSpace() {
         postQuit(1);
       }
       break;
-    case SavePrompt: gameState = Play; break;
+    case SavePrompt:
+      if (saveChoice == 0) writeSaveFile(currentFloor);
+      gameState = Play;
+      break;
     default: break;
   }
 }
