@@ -1,0 +1,56 @@
+#include "gl_fixture.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace gltest {
+
+std::ostream& operator<<(std::ostream& out, const Rgba& c) {
+  return out << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
+
+void GlDeviceTest::open(int width, int height) {
+  device.reset();
+  if (graphics == nullptr) graphics = sys::createOffscreenGraphics();
+  ASSERT_NE(graphics, nullptr) << "no off-screen OpenGL here (EGL with Mesa is needed)";
+  sys::PresentParameters params;
+  params.backBufferWidth = width;
+  params.backBufferHeight = height;
+  device = graphics->createDevice(sys::DeviceType::Hardware, sys::VertexProcessing::Hardware, params);
+  ASSERT_NE(device, nullptr);
+  device->clear(sys::argb(255, 0, 0, 0), 1.0f);
+  ASSERT_TRUE(device->beginScene());
+}
+
+sys::Image GlDeviceTest::frame() {
+  std::optional<sys::Image> image = device->readBackBuffer();
+  EXPECT_TRUE(image.has_value());
+  return image.value_or(sys::Image{});
+}
+
+Rgba GlDeviceTest::at(const sys::Image& image, int x, int y) {
+  if (x < 0 || y < 0 || x >= image.width || y >= image.height) return {-1, -1, -1, -1};
+  const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void GlDeviceTest::keep(const std::string& name) {
+  std::filesystem::path dir = std::filesystem::path(MORVANE2_BINARY_DIR) / "gl-pictures";
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(sys::writePng((dir / (name + ".png")).string(), frame()));
+}
+
+std::array<ScreenVertex, 4> GlDeviceTest::quadVertices(float x0, float y0, float x1, float y1, float z,
+                                                       uint32_t argb, float u0, float v0, float u1, float v1) {
+  return {{{x0, y0, z, 1, argb, u0, v0}, {x1, y0, z, 1, argb, u1, v0}, {x1, y1, z, 1, argb, u1, v1},
+           {x0, y1, z, 1, argb, u0, v1}}};
+}
+
+void GlDeviceTest::screenQuad(float x0, float y0, float x1, float y1, float z, uint32_t argb, float u0, float v0,
+                              float u1, float v1) {
+  auto q = quadVertices(x0, y0, x1, y1, z, argb, u0, v0, u1, v1);
+  device->setVertexFormat(sys::ScreenVertexFormat);
+  device->drawPrimitiveUp(sys::PrimitiveType::TriangleFan, 2, q.data(), sizeof(ScreenVertex));
+}
+
+}  // namespace gltest

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "sys/gfx/device.h"
+#include "sys/gfx/graphics_system.h"
+
+namespace gltest {
+
+// World-space and screen-space vertices in the layouts of formats 0x142 and 324.
+struct WorldVertex {
+  float x, y, z;
+  uint32_t diffuse;
+  float u, v;
+};
+static_assert(sizeof(WorldVertex) == 24);
+
+struct ScreenVertex {
+  float x, y, z, rhw;
+  uint32_t diffuse;
+  float u, v;
+};
+static_assert(sizeof(ScreenVertex) == 28);
+
+struct Rgba {
+  int r, g, b, a;
+  bool operator==(const Rgba&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Rgba& c);
+
+// An off-screen OpenGL device, cleared to opaque black and inside a scene, with the
+// device's own defaults (no states of the game applied).
+class GlDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { open(64, 64); }
+  void open(int width, int height);
+
+  // Reads the back buffer (once per call).
+  sys::Image frame();
+  static Rgba at(const sys::Image& image, int x, int y);
+  Rgba pixel(int x, int y) { return at(frame(), x, y); }
+  // Writes the back buffer to build/gl-pictures/NAME.png for looking at.
+  void keep(const std::string& name);
+
+  // A screen quad from (x0, y0) to (x1, y1), top-left, top-right, bottom-right, bottom-left.
+  void screenQuad(float x0, float y0, float x1, float y1, float z, uint32_t argb, float u0 = 0, float v0 = 0,
+                  float u1 = 1, float v1 = 1);
+  // The same quad drawn through the states the game sets for every screen element.
+  std::array<ScreenVertex, 4> quadVertices(float x0, float y0, float x1, float y1, float z, uint32_t argb,
+                                           float u0, float v0, float u1, float v1);
+  // A texture of w x h from a function of the texel.
+  template <typename F>
+  std::unique_ptr<sys::Texture> texture(int w, int h, F argbAt, std::optional<uint32_t> key = std::nullopt) {
+    sys::Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        uint32_t c = argbAt(x, y);
+        uint8_t* p = &image.rgba[(static_cast<size_t>(y) * w + x) * 4];
+        p[0] = static_cast<uint8_t>(c >> 16);
+        p[1] = static_cast<uint8_t>(c >> 8);
+        p[2] = static_cast<uint8_t>(c);
+        p[3] = static_cast<uint8_t>(c >> 24);
+      }
+    return device->createTexture(image, key);
+  }
+
+  std::unique_ptr<sys::GraphicsSystem> graphics;
+  std::unique_ptr<sys::Device> device;
+};
+
+}  // namespace gltest
