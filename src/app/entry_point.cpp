@@ -60,7 +60,7 @@ int gameMain(int argc, char** argv) {
   // The settings dialog's choices (headless runs take them from --settings).
   settings = options.settings.value_or(Settings{});
 
-  if (!renderDevice.create(*window, settings, deviceKindFor(options))) return 0;
+  if (!renderDevice.create(*window, settings, deviceKindFor(options), options.windowed)) return 0;
 
   angleTables.build();
 
