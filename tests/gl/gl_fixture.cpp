@@ -10,16 +10,29 @@ std::ostream& operator<<(std::ostream& out, const Rgba& c) {
 }
 
 void GlDeviceTest::open(int width, int height) {
-  device.reset();
-  if (graphics == nullptr) graphics = sys::createOffscreenGraphics();
-  ASSERT_NE(graphics, nullptr) << "no off-screen OpenGL here (EGL with Mesa is needed)";
+  // One OpenGL device at a time: the old one goes first.
+  device = nullptr;
+  own_.reset();
+  game_.release();
+  if (graphics_ == nullptr) graphics_ = sys::createOffscreenGraphics();
+  ASSERT_NE(graphics_, nullptr) << "no off-screen OpenGL here (EGL with Mesa is needed)";
   sys::PresentParameters params;
   params.backBufferWidth = width;
   params.backBufferHeight = height;
-  device = graphics->createDevice(sys::DeviceType::Hardware, sys::VertexProcessing::Hardware, params);
-  ASSERT_NE(device, nullptr);
+  own_ = graphics_->createDevice(sys::DeviceType::Hardware, sys::VertexProcessing::Hardware, params);
+  ASSERT_NE(own_, nullptr);
+  device = own_.get();
   device->clear(sys::argb(255, 0, 0, 0), 1.0f);
   ASSERT_TRUE(device->beginScene());
+}
+
+void GlDeviceTest::openGame(const Settings& chosen) {
+  device = nullptr;
+  own_.reset();
+  game_.release();
+  ASSERT_TRUE(game_.create(*window_, chosen, DeviceKind::Offscreen));
+  device = game_.device();
+  ASSERT_TRUE(game_.beginFrame());
 }
 
 sys::Image GlDeviceTest::frame() {

@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "app/settings.h"
+#include "platform/render_device.h"
 #include "sys/gfx/device.h"
 #include "sys/gfx/graphics_system.h"
+#include "sys/window/window_system.h"
 
 namespace gltest {
 
@@ -33,12 +36,13 @@ struct Rgba {
 };
 std::ostream& operator<<(std::ostream& out, const Rgba& c);
 
-// An off-screen OpenGL device, cleared to opaque black and inside a scene, with the
-// device's own defaults (no states of the game applied).
+// An off-screen OpenGL device, cleared to opaque black and inside a scene. open() gives
+// the device's own defaults; openGame() the game's render device with its fixed states.
 class GlDeviceTest : public ::testing::Test {
  protected:
-  void SetUp() override { open(64, 64); }
+  void TearDown() override { game_.release(); }
   void open(int width, int height);
+  void openGame(const Settings& chosen = {});
 
   // Reads the back buffer (once per call).
   sys::Image frame();
@@ -69,8 +73,13 @@ class GlDeviceTest : public ::testing::Test {
     return device->createTexture(image, key);
   }
 
-  std::unique_ptr<sys::GraphicsSystem> graphics;
-  std::unique_ptr<sys::Device> device;
+  sys::Device* device = nullptr;
+
+ private:
+  std::unique_ptr<sys::GraphicsSystem> graphics_;
+  std::unique_ptr<sys::Device> own_;
+  std::unique_ptr<sys::WindowSystem> window_ = sys::createHeadlessWindowSystem();
+  RenderDevice game_;
 };
 
 }  // namespace gltest
