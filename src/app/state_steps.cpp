@@ -1,5 +1,6 @@
 #include "app/state_steps.h"
 
+#include "app/camera.h"
 #include "app/game_state.h"
 #include "app/opening.h"
 #include "app/play_frame.h"
@@ -31,12 +32,12 @@ void runStateStep() {
 }
 
 void loadOpeningStep() {
+  camera.setUpOpening();
   openingFrame = 0;
   titleAlpha = 0;
   titleCursor = 0;
   titleOrbit = 820;
   titlePhase = 0;
-  openingShot = 0;
   gameState = Opening;
 }
 
