@@ -39,7 +39,7 @@ void Camera::updatePlay() {
   }
   eye_ = {render(player.posX + 1000), render(eyeHeight), render(player.posZ - backDistance)};
   target_ = {render(player.posX + 1000), descendState == 1 ? render(player.posY) : 0.0f, render(player.posZ)};
-  if (player.action == Dead) {
+  if (player.action == PlayerAction::Dead) {
     eye_ = {(static_cast<float>(player.posX) + 5000 * angleTables.cosTenth[orbitIndex]) * 0.001f, 11.0f,
             (static_cast<float>(player.posZ) + 5000 * angleTables.sinTenth[orbitIndex]) * 0.001f};
     orbitIndex = orbitIndex + 5;

@@ -17,7 +17,7 @@ class CameraTest : public ::testing::Test {
     player = Player{};
     player.posX = 12500;
     player.posZ = -7500;
-    player.action = Walk;
+    player.action = PlayerAction::Walk;
     descendState = 0;
   }
 };
@@ -42,7 +42,7 @@ TEST_F(CameraTest, TheTargetRisesWithTheHeroOnlyOnTheLiftDown) {
 }
 
 TEST_F(CameraTest, ADeadHeroIsCircledAtHeightEleven) {
-  player.action = Dead;
+  player.action = PlayerAction::Dead;
   camera.orbitIndex = 3590;
   camera.eyeHeight = 9000;
   camera.updatePlay();
