@@ -34,6 +34,8 @@ struct ModelMesh {
   std::vector<std::unique_ptr<sys::Texture>> textures;
   std::string name;
   uint32_t materialCount = 0;
+  uint32_t vertexCount = 0;    // as built for the device, for tools
+  uint32_t triangleCount = 0;
 };
 
 // One frame of the file (or a dummy frame around a mesh that stands alone). The
@@ -89,6 +91,16 @@ class Model {
 
 // Numbers the dummy frames of all models together: "Dummy_0", "Dummy_1", ...
 extern int dummyCounter;
+
+// What the loader tells about a file it could not take as it stands: one line each.
+struct ModelMessage {
+  enum class Kind { File, Mesh, Keys, Texture };
+  Kind kind;
+  std::string text;  // "x/hero.x: ...", without a newline
+};
+// Where the messages go: standard error unless redirected (tools and tests count them).
+using ModelReport = std::function<void(const ModelMessage& message)>;
+void setModelReport(ModelReport report);
 
 // The loader's one message box ("zzz" when a mesh cannot be built). The game points
 // it at its window system; until then the box goes to standard error.

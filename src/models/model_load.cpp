@@ -20,6 +20,19 @@ ModelMessageBox& messageBoxHook() {
   return box;
 }
 
+ModelReport& reportHook() {
+  static ModelReport report;
+  return report;
+}
+
+void report(ModelMessage::Kind kind, std::string text) {
+  if (reportHook()) {
+    reportHook()(ModelMessage{kind, std::move(text)});
+  } else {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+}
+
 void showMessageBox(const std::string& caption, const std::string& text) {
   if (messageBoxHook()) {
     messageBoxHook()(caption, text);
@@ -50,6 +63,7 @@ std::unique_ptr<sys::Texture> loadTexture(sys::Device& device, const std::string
 }  // namespace
 
 void setModelMessageBox(ModelMessageBox box) { messageBoxHook() = std::move(box); }
+void setModelReport(ModelReport hook) { reportHook() = std::move(hook); }
 
 struct Model::LoadContext {
   sys::Device& device;
@@ -60,8 +74,8 @@ void Model::load(const std::string& path, sys::Device& device) {
   LoadContext ctx{device, path};
   const sys::xfile::Document doc = sys::xfile::readDocumentFile(path);
   if (!doc.ok()) {
-    std::fprintf(stderr, "%s: %s (%s)\n", path.c_str(), doc.error.c_str(),
-                 doc.objects.empty() ? "model left empty" : "model kept as far as it was read");
+    report(ModelMessage::Kind::File, path + ": " + doc.error +
+                                         (doc.objects.empty() ? " (model left empty)" : " (model kept as far as it was read)"));
   }
   for (const DataObject* object : doc.objects) dispatch(ctx, *object, nullptr);
   mergeAnimation();
@@ -120,13 +134,15 @@ void Model::loadMesh(LoadContext& ctx, const DataObject& object, ModelFrame* enc
   if (built) mesh = ctx.device.createMesh(built->data);
   if (!built || !mesh) {
     if (built) error = "the device could not take it";
-    std::fprintf(stderr, "%s: mesh %s: %s (mesh left out)\n", ctx.path.c_str(),
-                 object.name.empty() ? "(unnamed)" : object.name.c_str(), error.c_str());
+    report(ModelMessage::Kind::Mesh,
+           ctx.path + ": mesh " + (object.name.empty() ? "(unnamed)" : object.name) + ": " + error + " (mesh left out)");
     showMessageBox("zzz", "zzz");
     return;
   }
   modelMesh->mesh = std::move(mesh);
   modelMesh->materialCount = static_cast<uint32_t>(built->materials.size());
+  modelMesh->vertexCount = static_cast<uint32_t>(built->data.vertices.size());
+  modelMesh->triangleCount = static_cast<uint32_t>(built->data.indices.size() / 3);
   for (const sys::xfile::MeshMaterial& m : built->materials) {
     sys::Material material = m.material;
     material.ambient = material.diffuse;
@@ -135,8 +151,7 @@ void Model::loadMesh(LoadContext& ctx, const DataObject& object, ModelFrame* enc
     if (!m.textureFile.empty()) {
       texture = loadTexture(ctx.device, m.textureFile);
       if (!texture)
-        std::fprintf(stderr, "%s: texture %s cannot be read (drawn without it)\n", ctx.path.c_str(),
-                     m.textureFile.c_str());
+        report(ModelMessage::Kind::Texture, ctx.path + ": texture " + m.textureFile + " cannot be read (drawn without it)");
     }
     modelMesh->textures.push_back(std::move(texture));
   }
@@ -182,8 +197,9 @@ void Model::loadAnimationKey(LoadContext& ctx, const DataObject& object) {
     auto values = r.take(valueCount);
     if (r.failed()) break;
     if (valueCount < needed) {
-      std::fprintf(stderr, "%s: animation key %u of %s has %u values where %u belong (keys left out)\n",
-                   ctx.path.c_str(), k, animNodes.back()->name.c_str(), valueCount, needed);
+      report(ModelMessage::Kind::Keys, ctx.path + ": animation key " + std::to_string(k) + " of " +
+                                           animNodes.back()->name + " has " + std::to_string(valueCount) +
+                                           " values where " + std::to_string(needed) + " belong (keys left out)");
       return;
     }
     auto f = [&](int i) { return std::bit_cast<float>(values[i]); };
