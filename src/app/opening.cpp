@@ -1,5 +1,6 @@
 #include "app/opening.h"
 
+#include "app/camera.h"
 #include "app/game_state.h"
 #include "app/title_state.h"
 #include "platform/render_device.h"
@@ -15,6 +16,7 @@ void openingUpdate() {
     player.opacity = player.opacity - 20 < 10 ? 10 : player.opacity - 20;
   }
   if (n >= 451) gameState = Title;
+  camera.updateOpening();
 }
 
 void openingDraw() {

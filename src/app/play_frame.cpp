@@ -1,5 +1,11 @@
 #include "app/play_frame.h"
 
-void playUpdate() {}
+#include "app/camera.h"
+#include "dungeon/stairs_lift.h"
 
-void playDraw() {}
+void playUpdate() {
+  stairsLift.update();
+  camera.updatePlay();
+}
+
+void playDraw() { stairsLift.draw(); }

@@ -1,11 +1,15 @@
 #include "app/state_steps.h"
 
+#include "app/camera.h"
 #include "app/game_state.h"
 #include "app/opening.h"
 #include "app/play_frame.h"
 #include "app/saved_progress.h"
+#include "app/stairs_setup.h"
 #include "app/title.h"
 #include "app/title_state.h"
+#include "dungeon/floor_layout.h"
+#include "dungeon/stairs_placement.h"
 #include "dungeon/stairs_state.h"
 #include "platform/render_device.h"
 #include "player/player.h"
@@ -31,12 +35,12 @@ void runStateStep() {
 }
 
 void loadOpeningStep() {
+  camera.setUpOpening();
   openingFrame = 0;
   titleAlpha = 0;
   titleCursor = 0;
   titleOrbit = 820;
   titlePhase = 0;
-  openingShot = 0;
   gameState = Opening;
 }
 
@@ -64,25 +68,29 @@ void newGameStep() {
     for (int32_t& state : floor) state = 0;
   for (auto& floor : doorState)
     for (int32_t& state : floor) state = 0;
+  for (int f = 0; f < FloorEntries; ++f) {
+    for (int k = 0; k < 3; ++k) keyPresent[f][k] = floorLayout.keyInitial[f][k];
+    coinPresent[f] = floorLayout.coinInitial[f];
+  }
   bossDefeated = 0;
   gameState = Descend;
 }
 
 void descendStep() {
   currentFloor = currentFloor + 1;
-  liftDepth = 0;
-  descendState = 0;
-  climbDepth = 0;
-  ascending = 0;
+  setUpStairs(currentFloor);
+  player.posX = upStairX;
+  player.posZ = upStairZ;
   gameState = EnterFloor;
 }
 
 void ascendStep() {
   currentFloor = currentFloor - 1;
-  liftDepth = 4000;
+  setUpStairs(currentFloor);
+  liftDepth = 4000;  // arriving from below: the lift settles before the hero moves
   descendState = 3;
-  climbDepth = 0;
-  ascending = 0;
+  player.posX = downStairX;
+  player.posZ = downStairZ;
   gameState = EnterFloor;
 }
 
