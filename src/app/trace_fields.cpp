@@ -4,12 +4,15 @@
 
 #include "app/game_state.h"
 #include "app/trace.h"
+#include "platform/sound_system.h"
 
 namespace {
 
 constexpr std::array fields{
     TraceField{"gameState", [] { return int64_t{gameState}; }},
     TraceField{"currentFloor", [] { return int64_t{currentFloor}; }},
+    TraceField{"musicVolume", [] { return int64_t{musicVolume}; }},
+    TraceField{"crossFadeState", [] { return int64_t{soundSystem.crossFadeState}; }},
 };
 
 }  // namespace
