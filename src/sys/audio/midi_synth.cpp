@@ -9,6 +9,17 @@
 namespace sys {
 namespace {
 
+// FluidSynth ignores a setting outside its range and keeps its default without a word.
+static_assert(synth::Gain >= 0 && synth::Gain <= 10);
+static_assert(synth::ChorusLevel >= 0 && synth::ChorusLevel <= 10);
+static_assert(synth::ChorusDepth >= 0 && synth::ChorusDepth <= 256);
+static_assert(synth::ChorusVoices >= 0 && synth::ChorusVoices <= 99);
+static_assert(synth::ChorusSpeed >= 0.1 && synth::ChorusSpeed <= 5);
+static_assert(synth::ReverbRoomSize >= 0 && synth::ReverbRoomSize <= 1);
+static_assert(synth::ReverbDamp >= 0 && synth::ReverbDamp <= 1);
+static_assert(synth::ReverbWidth >= 0 && synth::ReverbWidth <= 100);
+static_assert(synth::ReverbLevel >= 0 && synth::ReverbLevel <= 1);
+
 // FluidSynth's own messages go to the debug output; the game prints its own warnings.
 void forwardFluidLog(int, const char* message, void*) {
   debugOutput(std::string("fluidsynth: ") + message + "\n");
