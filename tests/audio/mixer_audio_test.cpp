@@ -13,9 +13,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Waits up to five seconds for `done`.
-bool eventually(const std::function<bool()>& done) {
-  auto until = std::chrono::steady_clock::now() + 5s;
+// Waits up to `patience` for `done`.
+bool eventually(const std::function<bool()>& done, std::chrono::seconds patience = 5s) {
+  auto until = std::chrono::steady_clock::now() + patience;
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;
     std::this_thread::sleep_for(5ms);
@@ -90,7 +90,8 @@ TEST_F(MixerAudio, MusicRepeatsOnlyWhenSetToLoop) {
   sys::SegmentHandle once = loadFile("once.mid", fixtures::midi(0.1));
   sys::SegmentHandle loop = loadFile("loop.mid", fixtures::midi(0.1));
   audio_->playMusic(once);
-  ASSERT_TRUE(eventually([&] { return audio_->playingInstances(once) == 0; }));
+  // The synthesiser lets a finished piece's notes ring out for two seconds before it ends.
+  ASSERT_TRUE(eventually([&] { return audio_->playingInstances(once) == 0; }, 15s));
   audio_->setLooping(loop);
   audio_->playMusic(loop);
   std::this_thread::sleep_for(400ms);
