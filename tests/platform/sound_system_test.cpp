@@ -64,7 +64,8 @@ TEST_F(SoundSystemTest, LoadsTheTwentyNineFilesInSoundIdOrder) {
   soundSystem.load();
   ASSERT_EQ(recording.events().size(), size_t{SoundCount});
   for (int32_t id = 0; id < SoundCount; ++id) {
-    EXPECT_EQ(recording.events()[static_cast<size_t>(id)], (AudioEvent{AudioEventKind::Load, soundFiles[static_cast<size_t>(id)], 1}));
+    auto slot = static_cast<size_t>(id);
+    EXPECT_EQ(recording.events()[slot], (AudioEvent{AudioEventKind::Load, soundFiles[slot], 1}));
     EXPECT_TRUE(soundSystem.isLoaded(id));
   }
   EXPECT_STREQ(soundFiles[OpenningWav], "openning.wav");
