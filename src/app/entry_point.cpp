@@ -1,3 +1,74 @@
 #include "app/entry_point.h"
 
-int gameMain(int, char**) { return 0; }
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/angle_tables.h"
+#include "app/command_line.h"
+#include "app/game_state.h"
+#include "app/game_window.h"
+#include "app/headless_run.h"
+#include "app/main_loop.h"
+#include "app/random.h"
+#include "app/settings.h"
+#include "app/state_steps.h"
+#include "platform/render_device.h"
+#include "sys/log/debug_output.h"
+#include "sys/window/window_system.h"
+
+namespace {
+
+// The window title and class name of the game.
+constexpr const char* WindowTitle = "Morvane2";
+
+DeviceKind deviceKindFor(const CommandLine& options) {
+  if (!options.headless) return DeviceKind::Window;
+  return options.gl ? DeviceKind::Offscreen : DeviceKind::Null;
+}
+
+void shutDown() { renderDevice.release(); }
+
+}  // namespace
+
+int gameMain(int argc, char** argv) {
+  CommandLine options;
+  std::string error;
+  if (!parseCommandLine(argc, argv, options, error)) {
+    std::fprintf(stderr, "morvane2: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(commandLineHelp(), stdout);
+    return 0;
+  }
+  sys::enableDebugOutput(options.debug);
+  if (options.seed) seedRandom(*options.seed);
+
+  HeadlessRun headless;
+  if (options.headless && !headless.prepare(options, error)) {
+    std::fprintf(stderr, "morvane2: %s\n", error.c_str());
+    return 2;
+  }
+
+  // The window, hidden until the device shows it.
+  std::unique_ptr<sys::WindowSystem> window =
+      options.headless ? sys::createHeadlessWindowSystem() : sys::createSdlWindowSystem();
+  if (window == nullptr || !window->createWindow(WindowTitle)) return 0;
+  gameWindow = window.get();
+
+  // The settings dialog's choices (headless runs take them from --settings).
+  settings = options.settings.value_or(Settings{});
+
+  if (!renderDevice.create(*window, settings, deviceKindFor(options))) return 0;
+
+  angleTables.build();
+
+  if (options.floor) practiceFloor = *options.floor;
+  gameState = options.floor ? NewGame : LoadOpening;
+  int exitCode = runMainLoop(*window, options.headless ? &headless : nullptr);
+
+  shutDown();
+  gameWindow = nullptr;
+  return exitCode;
+}

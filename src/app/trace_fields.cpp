@@ -4,13 +4,28 @@
 
 #include "app/game_state.h"
 #include "app/trace.h"
+#include "dungeon/stairs_state.h"
 #include "platform/sound_system.h"
+#include "player/player.h"
 
 namespace {
 
 constexpr std::array fields{
     TraceField{"gameState", [] { return int64_t{gameState}; }},
     TraceField{"currentFloor", [] { return int64_t{currentFloor}; }},
+    TraceField{"posX", [] { return int64_t{player.posX}; }},
+    TraceField{"posY", [] { return int64_t{player.posY}; }},
+    TraceField{"posZ", [] { return int64_t{player.posZ}; }},
+    TraceField{"downStairX", [] { return int64_t{downStairX}; }},
+    TraceField{"downStairZ", [] { return int64_t{downStairZ}; }},
+    TraceField{"hasDownStair", [] { return int64_t{hasDownStair}; }},
+    TraceField{"upStairX", [] { return int64_t{upStairX}; }},
+    TraceField{"upStairZ", [] { return int64_t{upStairZ}; }},
+    TraceField{"hasUpStair", [] { return int64_t{hasUpStair}; }},
+    TraceField{"descendState", [] { return int64_t{descendState}; }},
+    TraceField{"liftDepth", [] { return int64_t{liftDepth}; }},
+    TraceField{"climbDepth", [] { return int64_t{climbDepth}; }},
+    TraceField{"ascending", [] { return int64_t{ascending}; }},
     TraceField{"musicVolume", [] { return int64_t{musicVolume}; }},
     TraceField{"crossFadeState", [] { return int64_t{soundSystem.crossFadeState}; }},
 };

@@ -1,5 +1,7 @@
 #include "platform/render_device.h"
 
+#include <cstdio>
+
 #include "app/settings.h"
 #include "sys/gfx/null_device.h"
 #include "sys/window/window_system.h"
@@ -30,3 +32,22 @@ bool RenderDevice::endFrame() {
 }
 
 void RenderDevice::release() { device_.reset(); }
+
+bool RenderDevice::screenshot(const std::string& path) {
+  if (device_ == nullptr) return false;
+  std::optional<sys::Image> image = device_->readBackBuffer();
+  return image && sys::writePng(path, *image);
+}
+
+bool RenderDevice::screenshot() {
+  for (int n = 1; n < 10000; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "screenshot%04d.png", n);
+    if (std::FILE* existing = std::fopen(name, "rb")) {
+      std::fclose(existing);
+      continue;
+    }
+    return screenshot(name);
+  }
+  return false;
+}

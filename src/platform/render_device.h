@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "sys/gfx/device.h"
 
@@ -24,6 +25,11 @@ class RenderDevice {
   bool beginFrame();
   bool endFrame();
   void release();
+
+  // Writes the back buffer as a PNG; false when there is nothing to read or it cannot be written.
+  bool screenshot(const std::string& path);
+  // The next free "screenshotNNNN.png" in the working directory (F12).
+  bool screenshot();
 
   sys::Device* device() const { return device_.get(); }
 

@@ -40,4 +40,13 @@ bool writePng(const std::string& path, const Image& image) {
   return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
 }
 
+void applyColorKey(Image& image, uint32_t argb) {
+  const uint8_t a = static_cast<uint8_t>(argb >> 24), r = static_cast<uint8_t>(argb >> 16),
+                g = static_cast<uint8_t>(argb >> 8), b = static_cast<uint8_t>(argb);
+  for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+    uint8_t* p = &image.rgba[i];
+    if (p[0] == r && p[1] == g && p[2] == b && p[3] == a) p[0] = p[1] = p[2] = p[3] = 0;
+  }
+}
+
 }  // namespace sys

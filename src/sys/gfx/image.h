@@ -22,4 +22,8 @@ std::optional<Image> loadImageFile(const std::string& path);
 // Writes a PNG; false when it could not be written.
 bool writePng(const std::string& path, const Image& image);
 
+// Turns every pixel whose colour is exactly `argb` (alpha included) into transparent
+// black; every other pixel stays as it is.
+void applyColorKey(Image& image, uint32_t argb);
+
 }  // namespace sys

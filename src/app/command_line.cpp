@@ -1,0 +1,125 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <typename T>
+bool parseNumber(std::string_view text, T& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// "F,R,S", each 0 or 1.
+bool parseSettings(std::string_view text, Settings& out) {
+  int32_t values[3];
+  for (int i = 0; i < 3; ++i) {
+    size_t comma = text.find(',');
+    std::string_view part = i < 2 ? text.substr(0, comma) : text;
+    if ((i < 2 && comma == std::string_view::npos) || !parseNumber(part, values[i]) || values[i] < 0 ||
+        values[i] > 1)
+      return false;
+    if (i < 2) text.remove_prefix(comma + 1);
+  }
+  out = {values[0], values[1], values[2]};
+  return true;
+}
+
+bool parseScreenshot(std::string_view text, ScreenshotRequest& out) {
+  size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon + 1 >= text.size()) return false;
+  if (!parseNumber(text.substr(0, colon), out.step)) return false;
+  out.path = std::string(text.substr(colon + 1));
+  return true;
+}
+
+}  // namespace
+
+const char* commandLineHelp() {
+  return "Usage: morvane2 [options]\n"
+         "\n"
+         "  --windowed            play in a window instead of full screen (Alt+Enter toggles)\n"
+         "  --floor N             start a new game directly on floor N (1 to 50), for practice\n"
+         "  --debug               print the model loader's log on standard error\n"
+         "  --help                show this text\n"
+         "\n"
+         "Headless runs, for tests and benchmarks:\n"
+         "  --headless            no window, no settings dialog, no sound, nothing drawn\n"
+         "  --gl                  with --headless: draw with OpenGL into an off-screen buffer\n"
+         "  --settings F,R,S      the settings dialog's choices, each 0 or 1 (default 0,0,0):\n"
+         "                        filter (linear, point), resolution (1024x768, 800x600),\n"
+         "                        shading (Gouraud, flat)\n"
+         "  --frames N            end the run with exit code 0 after N state steps\n"
+         "  --seed N              seed the random numbers with N instead of the clock\n"
+         "  --input FILE          scripted keys: lines 'STEP down KEY' or 'STEP up KEY', KEY one of\n"
+         "                        Escape Space Left Up Right Down A Z X LShift; '#' starts a comment\n"
+         "  --trace FILE          write one JSON line of game values after every state step\n"
+         "  --screenshot STEP:FILE  write the back buffer as a PNG after state STEP (repeatable)\n";
+}
+
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+  out = CommandLine{};
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&](std::string_view& v) {
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+    } else if (arg == "--headless") {
+      out.headless = true;
+    } else if (arg == "--gl") {
+      out.gl = true;
+    } else if (arg == "--windowed") {
+      out.windowed = true;
+    } else if (arg == "--debug") {
+      out.debug = true;
+    } else if (arg == "--frames") {
+      uint64_t n = 0;
+      if (!value(v)) return false;
+      if (!parseNumber(v, n)) return error = "--frames takes a whole number, not '" + std::string(v) + "'", false;
+      out.frames = n;
+    } else if (arg == "--seed") {
+      uint32_t n = 0;
+      if (!value(v)) return false;
+      if (!parseNumber(v, n)) return error = "--seed takes a whole number, not '" + std::string(v) + "'", false;
+      out.seed = n;
+    } else if (arg == "--settings") {
+      Settings s;
+      if (!value(v)) return false;
+      if (!parseSettings(v, s)) return error = "--settings takes F,R,S with each 0 or 1, not '" + std::string(v) + "'", false;
+      out.settings = s;
+    } else if (arg == "--floor") {
+      int32_t n = 0;
+      if (!value(v)) return false;
+      if (!parseNumber(v, n) || n < 1 || n > 50)
+        return error = "--floor takes a floor from 1 to 50, not '" + std::string(v) + "'", false;
+      out.floor = n;
+    } else if (arg == "--input") {
+      if (!value(v)) return false;
+      out.inputFile = v;
+    } else if (arg == "--trace") {
+      if (!value(v)) return false;
+      out.traceFile = v;
+    } else if (arg == "--screenshot") {
+      ScreenshotRequest r;
+      if (!value(v)) return false;
+      if (!parseScreenshot(v, r)) return error = "--screenshot takes STEP:FILE, not '" + std::string(v) + "'", false;
+      out.screenshots.push_back(r);
+    } else {
+      error = "unknown option '" + std::string(arg) + "' (see --help)";
+      return false;
+    }
+  }
+  if (out.gl && !out.headless) return error = "--gl goes with --headless", false;
+  if (!out.headless && (out.settings || out.frames || !out.inputFile.empty() || !out.traceFile.empty()))
+    return error = "--settings, --frames, --input and --trace go with --headless", false;
+  return true;
+}

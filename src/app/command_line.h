@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+
+// A back-buffer picture to write after a given state step.
+struct ScreenshotRequest {
+  uint64_t step = 0;
+  std::string path;
+};
+
+// What the command line asks of this run.
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  bool gl = false;        // headless runs render with OpenGL into an off-screen buffer
+  bool windowed = false;  // a window instead of full screen
+  bool debug = false;     // the model loader's log on standard error
+  std::optional<uint64_t> frames;
+  std::optional<uint32_t> seed;
+  std::optional<Settings> settings;  // headless: the settings dialog's choices
+  std::optional<int32_t> floor;      // start a new game on this floor
+  std::string inputFile;
+  std::string traceFile;
+  std::vector<ScreenshotRequest> screenshots;
+};
+
+// Reads argv into `out`; false with `error` set for anything it does not understand.
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
+
+// The text --help prints.
+const char* commandLineHelp();

@@ -1,0 +1,3 @@
+#include "app/game_window.h"
+
+sys::WindowSystem* gameWindow = nullptr;

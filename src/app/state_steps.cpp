@@ -1,0 +1,123 @@
+#include "app/state_steps.h"
+
+#include "app/camera.h"
+#include "app/game_state.h"
+#include "app/opening.h"
+#include "app/play_frame.h"
+#include "app/saved_progress.h"
+#include "app/stairs_setup.h"
+#include "app/title.h"
+#include "app/title_state.h"
+#include "dungeon/floor_layout.h"
+#include "dungeon/stairs_placement.h"
+#include "dungeon/stairs_state.h"
+#include "platform/render_device.h"
+#include "player/player.h"
+
+int32_t practiceFloor = 0;
+
+void runStateStep() {
+  switch (gameState) {
+    case LoadOpening: loadOpeningStep(); break;
+    case Opening: openingStep(); break;
+    case Title: titleStep(); break;
+    case NewGame: newGameStep(); break;
+    case Descend: descendStep(); break;
+    case Ascend: ascendStep(); break;
+    case EnterFloor: enterFloorStep(); break;
+    case Play: playStep(); break;
+    case LoadEnding: loadEndingStep(); break;
+    case Ending: endingStep(); break;
+    case QuitPrompt: quitPromptStep(); break;
+    case SavePrompt: savePromptStep(); break;
+    default: break;
+  }
+}
+
+void loadOpeningStep() {
+  camera.setUpOpening();
+  openingFrame = 0;
+  titleAlpha = 0;
+  titleCursor = 0;
+  titleOrbit = 820;
+  titlePhase = 0;
+  gameState = Opening;
+}
+
+void openingStep() {
+  openingUpdate();
+  openingDraw();
+}
+
+void titleStep() {
+  titleUpdate();
+  renderDevice.beginFrame();
+  titleDraw();
+  renderDevice.endFrame();
+}
+
+void newGameStep() {
+  keysHeld = 0;
+  crystalsBroken = 0;
+  coinsCollected = 0;
+  currentFloor = practiceFloor > 0 ? practiceFloor - 1 : 0;
+  practiceFloor = 0;
+  player.newGame();
+  for (int32_t& mark : exploredMap) mark = 0;
+  for (auto& floor : crystalState)
+    for (int32_t& state : floor) state = 0;
+  for (auto& floor : doorState)
+    for (int32_t& state : floor) state = 0;
+  for (int f = 0; f < FloorEntries; ++f) {
+    for (int k = 0; k < 3; ++k) keyPresent[f][k] = floorLayout.keyInitial[f][k];
+    coinPresent[f] = floorLayout.coinInitial[f];
+  }
+  bossDefeated = 0;
+  gameState = Descend;
+}
+
+void descendStep() {
+  currentFloor = currentFloor + 1;
+  setUpStairs(currentFloor);
+  player.posX = upStairX;
+  player.posZ = upStairZ;
+  gameState = EnterFloor;
+}
+
+void ascendStep() {
+  currentFloor = currentFloor - 1;
+  setUpStairs(currentFloor);
+  liftDepth = 4000;  // arriving from below: the lift settles before the hero moves
+  descendState = 3;
+  player.posX = downStairX;
+  player.posZ = downStairZ;
+  gameState = EnterFloor;
+}
+
+void enterFloorStep() { gameState = Play; }
+
+void playStep() {
+  playUpdate();
+  renderDevice.beginFrame();
+  playDraw();
+  renderDevice.endFrame();
+}
+
+void loadEndingStep() { gameState = Ending; }
+
+void endingStep() {
+  renderDevice.beginFrame();
+  renderDevice.endFrame();
+}
+
+void quitPromptStep() {
+  renderDevice.beginFrame();
+  playDraw();
+  renderDevice.endFrame();
+}
+
+void savePromptStep() {
+  renderDevice.beginFrame();
+  playDraw();
+  renderDevice.endFrame();
+}

@@ -1,0 +1,3 @@
+#include "dungeon/floor_map.h"
+
+CellCode cellAt(int floor, int row, int column) { return cellAt(floorMap, floor, row, column); }

@@ -1,0 +1,3 @@
+#include "hud/automap_state.h"
+
+int32_t automapHidden = 0;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "player/player_types.h"
+
+// The hero: the record nearly every subsystem reads, and the hero's control and movement.
+class Player {
+ public:
+  virtual ~Player() = default;
+
+  // A new game: the hero's saved values back to their starting state.
+  void newGame();
+  // Entering a floor: action, facing, turning, speed and the clips from the clip table.
+  void setUpFloor();
+  // The opening's starting pose (in front of the backdrop, facing right).
+  void setUpTitle();
+
+  // The part of this frame's step toward `direction` that a wall cuts off, 0 .. stepSpeed.
+  int32_t wallCheck(Facing direction, int32_t floor) const;
+  // The part of a steered step that is cut off; `steered` becomes the steering
+  // direction when the hero is steered toward an opening, else stays None.
+  int32_t cornerAssist(Facing direction, int32_t floor, Facing& steered) const;
+  // Moves the hero by `distance` toward `direction`.
+  void moveBy(Facing direction, int32_t distance);
+  // Turns the drawn yaw 10 degrees toward `facing`.
+  void turnTowardFacing();
+
+  // 1 when the floor has those stairs and the hero stands in their room, else 0.
+  int32_t onDownStairs() const;
+  int32_t onUpStairs() const;
+
+  // Saved with the game.
+  int32_t posX = 0;  // world units, 0 .. 42000
+  int32_t posY = 0;
+  int32_t posZ = 0;  // world units, 0 .. -27000
+  int32_t opacity = 1000;
+  int32_t level = 1;
+  int32_t hp = 100;
+  int32_t soulPoints = 0;
+
+  PlayerAction action = PlayerAction::Walk;
+  Facing facing = Facing::Down;
+  int32_t yawDeg = 0;     // drawn yaw, degrees
+  int32_t yawRising = 0;  // sense of the current turn: 1 increasing, 0 decreasing
+  int32_t stepSpeed = 50;
+  bool runHeld = false;
+  HeroClip attackClip = HeroClip::Walk;
+  int32_t attackLatch = 0;
+  int32_t hitDone = 0;
+  int32_t clipTime[HeroClipCount] = {};
+  int32_t clipStep[HeroClipCount] = {};
+  int32_t clipEnd[HeroClipCount] = {};
+  int32_t clipStart[HeroClipCount] = {};
+
+ private:
+  void loadClips();
+};
+
+extern Player player;

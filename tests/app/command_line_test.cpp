@@ -1,0 +1,59 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+bool parse(std::vector<const char*> args, CommandLine& out, std::string& error) {
+  args.insert(args.begin(), "morvane2");
+  return parseCommandLine(static_cast<int>(args.size()), args.data(), out, error);
+}
+
+TEST(CommandLine, ReadsEveryHeadlessOption) {
+  CommandLine options;
+  std::string error;
+  ASSERT_TRUE(parse({"--headless", "--gl", "--frames", "10", "--seed", "42", "--settings", "1,0,1", "--input", "in.txt",
+                     "--trace", "t.jsonl", "--screenshot", "2:shot.png", "--floor", "50", "--debug"},
+                    options, error))
+      << error;
+  EXPECT_TRUE(options.headless && options.gl && options.debug);
+  EXPECT_EQ(options.frames, 10u);
+  EXPECT_EQ(options.seed, 42u);
+  ASSERT_TRUE(options.settings);
+  EXPECT_EQ(options.settings->filterSetting, 1);
+  EXPECT_EQ(options.settings->resolutionSetting, 0);
+  EXPECT_EQ(options.settings->shadingSetting, 1);
+  EXPECT_EQ(options.inputFile, "in.txt");
+  EXPECT_EQ(options.traceFile, "t.jsonl");
+  ASSERT_EQ(options.screenshots.size(), 1u);
+  EXPECT_EQ(options.screenshots[0].step, 2u);
+  EXPECT_EQ(options.screenshots[0].path, "shot.png");
+  EXPECT_EQ(options.floor, 50);
+}
+
+TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"--bogus"},
+      {"--headless", "--frames"},
+      {"--headless", "--frames", "ten"},
+      {"--headless", "--frames", "-1"},
+      {"--headless", "--settings", "0,0"},
+      {"--headless", "--settings", "0,2,0"},
+      {"--headless", "--settings", "0,0,0,0"},
+      {"--floor", "0"},
+      {"--floor", "51"},
+      {"--headless", "--screenshot", "shot.png"},
+      {"--gl"},
+      {"--trace", "t.jsonl"},
+  };
+  for (const auto& args : bad) {
+    CommandLine options;
+    std::string error;
+    EXPECT_FALSE(parse(args, options, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
