@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/title_state.h"
 #include "platform/render_device.h"
+#include "platform/sound_system.h"
 #include "player/player.h"
 
 void openingUpdate() {
@@ -15,7 +16,10 @@ void openingUpdate() {
   if (n >= 351) {
     player.opacity = player.opacity - 20 < 10 ? 10 : player.opacity - 20;
   }
-  if (n >= 451) gameState = Title;
+  if (n >= 451) {
+    gameState = Title;
+    soundSystem.stopSound(OpenningWav);
+  }
   camera.updateOpening();
 }
 

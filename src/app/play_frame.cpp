@@ -2,10 +2,15 @@
 
 #include "app/camera.h"
 #include "dungeon/stairs_lift.h"
+#include "platform/render_device.h"
 
 void playUpdate() {
   stairsLift.update();
   camera.updatePlay();
 }
 
-void playDraw() { stairsLift.draw(); }
+void playDraw() {
+  sys::Device* device = renderDevice.device();
+  if (device == nullptr) return;
+  stairsLift.draw(*device);
+}

@@ -2,6 +2,7 @@
 
 #include "app/camera.h"
 #include "app/game_state.h"
+#include "app/model_slots.h"
 #include "app/opening.h"
 #include "app/play_frame.h"
 #include "app/saved_progress.h"
@@ -12,6 +13,7 @@
 #include "dungeon/stairs_placement.h"
 #include "dungeon/stairs_state.h"
 #include "platform/render_device.h"
+#include "platform/sound_system.h"
 #include "player/player.h"
 
 int32_t practiceFloor = 0;
@@ -35,12 +37,16 @@ void runStateStep() {
 }
 
 void loadOpeningStep() {
+  if (sys::Device* device = renderDevice.device()) loadOpeningModels(*device);
+  player.setUpTitle();
   camera.setUpOpening();
   openingFrame = 0;
   titleAlpha = 0;
   titleCursor = 0;
   titleOrbit = 820;
   titlePhase = 0;
+  soundSystem.setLooping(OpenningWav);
+  soundSystem.playSound(OpenningWav);
   gameState = Opening;
 }
 
@@ -73,6 +79,7 @@ void newGameStep() {
     coinPresent[f] = floorLayout.coinInitial[f];
   }
   bossDefeated = 0;
+  releaseOpeningModels();
   gameState = Descend;
 }
 
@@ -94,7 +101,24 @@ void ascendStep() {
   gameState = EnterFloor;
 }
 
-void enterFloorStep() { gameState = Play; }
+void enterFloorStep() {
+  player.setUpFloor();
+  if (currentFloor == 50) {
+    // The boss floor starts its own music when the boss appears.
+    soundSystem.stopSound(MainMid);
+    soundSystem.stopSound(Main2Mid);
+  } else {
+    musicVolume = -9600;  // silent; the fade-in raises it
+    soundSystem.applyMusicVolume();
+    bool crystalStanding = false;
+    for (int slot = 0; slot < 3; ++slot)
+      if (floorLayout.crystalPresent[currentFloor][slot] != 0 && crystalState[currentFloor][slot] != 4) crystalStanding = true;
+    const SoundId music = crystalStanding ? MainMid : Main2Mid;
+    soundSystem.setLooping(music);
+    soundSystem.playMusic(music);
+  }
+  gameState = Play;
+}
 
 void playStep() {
   playUpdate();
@@ -103,7 +127,10 @@ void playStep() {
   renderDevice.endFrame();
 }
 
-void loadEndingStep() { gameState = Ending; }
+void loadEndingStep() {
+  soundSystem.playMusic(EndingMid);
+  gameState = Ending;
+}
 
 void endingStep() {
   renderDevice.beginFrame();

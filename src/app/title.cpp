@@ -3,6 +3,7 @@
 #include "app/angle_tables.h"
 #include "app/title_state.h"
 #include "platform/render_device.h"
+#include "platform/sound_system.h"
 #include "sys/math/matrix.h"
 
 void titleUpdate() {
@@ -25,6 +26,12 @@ void titleUpdate() {
     device->setTransform(sys::TransformKind::View, sys::lookAtLH(eye, target, {0.0f, 1.0f, 0.0f}));
 
   titleAlpha = titleAlpha + 2;
+  if (titleAlpha == 254) {
+    musicVolume = 0;
+    soundSystem.applyMusicVolume();
+    soundSystem.setLooping(TitleMid);
+    soundSystem.playMusic(TitleMid);
+  }
   if (titleAlpha > 255) titleAlpha = 255;
 }
 

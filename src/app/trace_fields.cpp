@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/trace.h"
 #include "dungeon/stairs_state.h"
+#include "platform/sound_system.h"
 #include "player/player.h"
 
 namespace {
@@ -25,6 +26,8 @@ constexpr std::array fields{
     TraceField{"liftDepth", [] { return int64_t{liftDepth}; }},
     TraceField{"climbDepth", [] { return int64_t{climbDepth}; }},
     TraceField{"ascending", [] { return int64_t{ascending}; }},
+    TraceField{"musicVolume", [] { return int64_t{musicVolume}; }},
+    TraceField{"crossFadeState", [] { return int64_t{soundSystem.crossFadeState}; }},
 };
 
 }  // namespace

@@ -30,6 +30,16 @@ class Player {
   int32_t onDownStairs() const;
   int32_t onUpStairs() const;
 
+  // What stands where the hero is (contact) or where his blow lands (strike): an enemy
+  // slot 0 .. 9, a crystal slot 0 .. 2, or 1 for the coin and the save stone; 999 when
+  // nothing is there.
+  int32_t enemyAt(TestShape shape) const;
+  int32_t crystalAt(TestShape shape) const;
+  int32_t coinAt(TestShape shape) const;
+  int32_t stoneAt(TestShape shape) const;
+  // 1 when a closed door stops the hero (which may unlock it with a key), else 999.
+  int32_t doorBlocks(int32_t floor);
+
   // Saved with the game.
   int32_t posX = 0;  // world units, 0 .. 42000
   int32_t posY = 0;
