@@ -14,6 +14,7 @@
 #include "app/random.h"
 #include "app/settings.h"
 #include "app/state_steps.h"
+#include "platform/bitmap_textures.h"
 #include "platform/keyboard.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
@@ -36,6 +37,7 @@ DeviceKind deviceKindFor(const CommandLine& options) {
 // Shutdown in the game's order: the device, the keyboard, then the sound.
 void shutDown() {
   releaseAllModels();
+  bitmapTextures.release();
   renderDevice.release();
   keyboard.release();
   soundSystem.shutdown();
@@ -77,6 +79,7 @@ int gameMain(int argc, char** argv) {
     return 0;
 
   angleTables.build();
+  bitmapTextures.load(*renderDevice.device());
   if (options.headless)
     soundSystem.start(sys::createRecordingAudio());
   else
