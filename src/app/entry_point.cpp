@@ -13,6 +13,7 @@
 #include "app/model_slots.h"
 #include "app/random.h"
 #include "app/settings.h"
+#include "app/settings_dialog.h"
 #include "app/state_steps.h"
 #include "platform/bitmap_textures.h"
 #include "platform/keyboard.h"
@@ -73,6 +74,7 @@ int gameMain(int argc, char** argv) {
 
   // The settings dialog's choices (headless runs take them from --settings).
   settings = options.settings.value_or(Settings{});
+  if (!options.headless) showSettingsDialog();
 
   if (!renderDevice.create(*window, settings, deviceKindFor(options), options.windowed)) return 0;
   if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(headless.heldKeys()) : sys::createSdlInput()))

@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 #include "sys/gfx/device_state.h"
 #include "sys/gfx/gl/gl_api.h"
 #include "sys/gfx/gl/gl_context.h"
 #include "sys/gfx/gl/gl_program.h"
+#include "sys/gfx/gl/gl_readback.h"
 #include "sys/gfx/gl/gl_resources.h"
 #include "sys/gfx/letterbox.h"
 
@@ -318,21 +317,8 @@ class GlDevice final : public Device {
   }
 
   std::optional<Image> readBackBuffer() override {
-    const int w = params_.backBufferWidth, h = params_.backBufferHeight;
-    Image image;
-    image.width = w;
-    image.height = h;
-    image.rgba.resize(static_cast<size_t>(w) * h * 4);
-    std::vector<uint8_t> rows(image.rgba.size());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    // OpenGL's rows run bottom to top.
-    const size_t rowBytes = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y)
-      std::memcpy(&image.rgba[static_cast<size_t>(y) * rowBytes], &rows[static_cast<size_t>(h - 1 - y) * rowBytes],
-                  rowBytes);
-    return image;
+    return readPixelsTopDown(params_.backBufferWidth, params_.backBufferHeight);
   }
 
  private:
