@@ -177,7 +177,7 @@ class GlDevice final : public Device {
   bool present() override {
     if (inScene_ || lost_) return false;
     if (context_->window() == nullptr) {
-      glFlush();
+      glFinish();  // off screen, a frame is done when it is drawn
       return true;
     }
     int ww = 0, wh = 0;
