@@ -70,7 +70,8 @@ TEST(SettingsDialogWindow, TheCloseBoxEscapeAndEnterEachEndItAndStoreTheChoices)
     EXPECT_EQ(settings.shadingSetting, 0) << c.how;
   }
   settings = Settings{};
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // Video stays up to the end: quitting it unloads the GL driver, and the leak checker
+  // could then no longer tell the driver's own leftovers from ours.
 }
 
 }  // namespace
