@@ -14,6 +14,8 @@
 #include "app/random.h"
 #include "app/settings.h"
 #include "app/state_steps.h"
+#include "dungeon/map_renderer.h"
+#include "platform/bitmap_textures.h"
 #include "platform/keyboard.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
@@ -77,6 +79,8 @@ int gameMain(int argc, char** argv) {
     return 0;
 
   angleTables.build();
+  bitmapTextures.load(*renderDevice.device());
+  mapRenderer.buildGeometry(*renderDevice.device());
   if (options.headless)
     soundSystem.start(sys::createRecordingAudio());
   else
