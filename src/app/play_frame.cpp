@@ -5,6 +5,7 @@
 #include "app/model_slots.h"
 #include "dungeon/map_renderer.h"
 #include "dungeon/stairs_lift.h"
+#include "hud/screen_fade.h"
 #include "platform/keyboard.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
@@ -14,6 +15,7 @@ void playUpdate() {
   stairsLift.update();
   player.update(keyboard, currentFloor, heroModel.get(), heroModel2.get());
   soundSystem.updateCrossFade();
+  screenFade.update(currentFloor);
   camera.updatePlay();
 }
 
@@ -52,4 +54,5 @@ void playDraw() {
   // The HUD and the fade on top.
   device->setRenderState(RenderState::SrcBlend, sys::Blend::SrcAlpha);
   device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcAlpha);
+  screenFade.draw(*device);
 }

@@ -12,6 +12,7 @@
 #include "dungeon/floor_layout.h"
 #include "dungeon/stairs_placement.h"
 #include "dungeon/stairs_state.h"
+#include "hud/screen_fade.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
 #include "player/player.h"
@@ -102,7 +103,9 @@ void ascendStep() {
 }
 
 void enterFloorStep() {
+  screenFade.reset();
   player.setUpFloor();
+  screenFade.start(FadeKind::FadeIn);
   if (currentFloor == 50) {
     // The boss floor starts its own music when the boss appears.
     soundSystem.stopSound(MainMid);
@@ -129,11 +132,14 @@ void playStep() {
 
 void loadEndingStep() {
   soundSystem.playMusic(EndingMid);
+  screenFade.start(FadeKind::FadeIn);
   gameState = Ending;
 }
 
 void endingStep() {
+  screenFade.update(0);  // floor 0: the boss floor's ending rule cannot fire here
   renderDevice.beginFrame();
+  if (sys::Device* device = renderDevice.device()) screenFade.draw(*device);
   renderDevice.endFrame();
 }
 

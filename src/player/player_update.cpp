@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/saved_progress.h"
 #include "dungeon/floor_layout.h"
+#include "hud/screen_fade.h"
 #include "dungeon/stairs_state.h"
 #include "models/model.h"
 #include "platform/keyboard.h"
@@ -78,8 +79,10 @@ Facing Player::readInput(Keyboard& keyboard, int32_t floor) {
     }
     if (onDownStairs() != 0) {
       descendState = 1;
+      screenFade.start(FadeKind::FadeOut);
     } else if (onUpStairs() != 0 && upStairsUsable(floor)) {
       ascending = 1;
+      screenFade.start(FadeKind::FadeOut);
     }
   }
   if (action == PlayerAction::Dead) {
