@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/model_slots.h"
 #include "app/opening.h"
+#include "app/prompts.h"
 #include "app/play_frame.h"
 #include "app/saved_progress.h"
 #include "app/stairs_setup.h"
@@ -146,11 +147,13 @@ void endingStep() {
 void quitPromptStep() {
   renderDevice.beginFrame();
   playDraw();
+  if (sys::Device* device = renderDevice.device()) drawQuitPrompt(*device);
   renderDevice.endFrame();
 }
 
 void savePromptStep() {
   renderDevice.beginFrame();
   playDraw();
+  if (sys::Device* device = renderDevice.device()) drawSavePrompt(*device);
   renderDevice.endFrame();
 }
