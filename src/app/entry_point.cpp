@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "app/settings_dialog.h"
 #include "app/state_steps.h"
+#include "dungeon/map_renderer.h"
 #include "platform/bitmap_textures.h"
 #include "platform/keyboard.h"
 #include "platform/render_device.h"
@@ -82,6 +83,7 @@ int gameMain(int argc, char** argv) {
 
   angleTables.build();
   bitmapTextures.load(*renderDevice.device());
+  mapRenderer.buildGeometry(*renderDevice.device());
   if (options.headless)
     soundSystem.start(sys::createRecordingAudio());
   else

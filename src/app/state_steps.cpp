@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/model_slots.h"
 #include "app/opening.h"
+#include "app/prompts.h"
 #include "app/play_frame.h"
 #include "app/saved_progress.h"
 #include "app/stairs_setup.h"
@@ -12,6 +13,7 @@
 #include "dungeon/floor_layout.h"
 #include "dungeon/stairs_placement.h"
 #include "dungeon/stairs_state.h"
+#include "hud/screen_fade.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
 #include "player/player.h"
@@ -102,7 +104,9 @@ void ascendStep() {
 }
 
 void enterFloorStep() {
+  screenFade.reset();
   player.setUpFloor();
+  screenFade.start(FadeKind::FadeIn);
   if (currentFloor == 50) {
     // The boss floor starts its own music when the boss appears.
     soundSystem.stopSound(MainMid);
@@ -129,22 +133,27 @@ void playStep() {
 
 void loadEndingStep() {
   soundSystem.playMusic(EndingMid);
+  screenFade.start(FadeKind::FadeIn);
   gameState = Ending;
 }
 
 void endingStep() {
+  screenFade.update(0);  // floor 0: the boss floor's ending rule cannot fire here
   renderDevice.beginFrame();
+  if (sys::Device* device = renderDevice.device()) screenFade.draw(*device);
   renderDevice.endFrame();
 }
 
 void quitPromptStep() {
   renderDevice.beginFrame();
   playDraw();
+  if (sys::Device* device = renderDevice.device()) drawQuitPrompt(*device);
   renderDevice.endFrame();
 }
 
 void savePromptStep() {
   renderDevice.beginFrame();
   playDraw();
+  if (sys::Device* device = renderDevice.device()) drawSavePrompt(*device);
   renderDevice.endFrame();
 }

@@ -6,6 +6,8 @@
 #include "app/trace.h"
 #include "dungeon/stairs_state.h"
 #include "platform/sound_system.h"
+#include "app/camera.h"
+#include "player/explored_map.h"
 #include "player/player.h"
 
 namespace {
@@ -16,6 +18,13 @@ constexpr std::array fields{
     TraceField{"posX", [] { return int64_t{player.posX}; }},
     TraceField{"posY", [] { return int64_t{player.posY}; }},
     TraceField{"posZ", [] { return int64_t{player.posZ}; }},
+    TraceField{"action", [] { return static_cast<int64_t>(player.action); }},
+    TraceField{"facing", [] { return static_cast<int64_t>(player.facing); }},
+    TraceField{"yawDeg", [] { return int64_t{player.yawDeg}; }},
+    TraceField{"stepSpeed", [] { return int64_t{player.stepSpeed}; }},
+    TraceField{"eyeHeight", [] { return int64_t{camera.eyeHeight}; }},
+    TraceField{"backDistance", [] { return int64_t{camera.backDistance}; }},
+    TraceField{"explored", [] { return int64_t{exploredCount(currentFloor)}; }},
     TraceField{"downStairX", [] { return int64_t{downStairX}; }},
     TraceField{"downStairZ", [] { return int64_t{downStairZ}; }},
     TraceField{"hasDownStair", [] { return int64_t{hasDownStair}; }},

@@ -3,6 +3,13 @@
 #include <cstdint>
 
 #include "player/player_types.h"
+#include "sys/input/key_state.h"
+
+class Keyboard;
+class Model;
+namespace sys {
+class Device;
+}
 
 // The hero: the record nearly every subsystem reads, and the hero's control and movement.
 class Player {
@@ -15,6 +22,20 @@ class Player {
   void setUpFloor();
   // The opening's starting pose (in front of the backdrop, facing right).
   void setUpTitle();
+
+  // One play frame: keys, action, movement, clips, stairs, turning, explored marks.
+  void update(Keyboard& keys, int32_t floor, Model* hero, Model* hero2);
+  // Reads the keys and picks the action; the Facing of the arrow held, or None.
+  Facing readInput(Keyboard& keys, int32_t floor);
+  // The attack step of a frame in Attack: the swing's clip, its sound and its one hit test.
+  void attackStep(int32_t floor, Model* hero, Model* hero2);
+
+  // The opaque hero (only at full opacity): the second look from ten coins on.
+  void drawOpaque(sys::Device& device, Model* hero, Model* hero2) const;
+  // The see-through hero of the opening and the title (any opacity but full).
+  void drawTranslucent(sys::Device& device, Model* hero) const;
+  // The opening's poses: `action` as a pose number 0 .. 4, each a clip held at its end.
+  void poseOpening(Model* hero);
 
   // The part of this frame's step toward `direction` that a wall cuts off, 0 .. stepSpeed.
   int32_t wallCheck(Facing direction, int32_t floor) const;
@@ -65,6 +86,11 @@ class Player {
 
  private:
   void loadClips();
+  void movementStep(Facing direction, int32_t floor, Model* hero, Model* hero2);
+  // Poses both hero models at a clip time (thousandths of a model time unit).
+  static void pose(Model* hero, Model* hero2, int32_t clipTime);
+  static void poseStanding(Model* hero, Model* hero2);
+  sys::KeyState keys_{};
 };
 
 extern Player player;
