@@ -7,9 +7,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/settings.h"
+#include "hud/screen_quads.h"
+#include "models/placement.h"
 #include "platform/bitmap_textures.h"
 #include "platform/render_device.h"
 #include "sys/gfx/device.h"
@@ -17,17 +20,6 @@
 #include "sys/window/window_system.h"
 
 namespace {
-
-struct WorldVertex {
-  float x, y, z;
-  uint32_t diffuse;
-  float u, v;
-};
-struct ScreenVertex {
-  float x, y, z, rhw;
-  uint32_t diffuse;
-  float u, v;
-};
 
 constexpr uint32_t White = 0xFFFFFFFF;
 
@@ -44,17 +36,17 @@ struct Scene {
     sys::Device& d = *render.device();
     textures.load(d);
     // The floor: a 30 x 30 grid of quads as triangle lists in a vertex buffer (1800 triangles).
-    std::vector<WorldVertex> grid;
+    std::vector<QuadVertex> grid;
     for (int z = 0; z < 30; ++z)
       for (int x = 0; x < 30; ++x) {
         float x0 = x - 15.0f, z0 = z + 2.0f;
-        WorldVertex a{x0, -1, z0, White, 0, 0}, b{x0 + 1, -1, z0, White, 1, 0}, c{x0 + 1, -1, z0 + 1, White, 1, 1},
+        QuadVertex a{x0, -1, z0, White, 0, 0}, b{x0 + 1, -1, z0, White, 1, 0}, c{x0 + 1, -1, z0 + 1, White, 1, 1},
             e{x0, -1, z0 + 1, White, 0, 1};
         grid.insert(grid.end(), {a, b, c, a, c, e});
       }
     floorQuads = 900;
-    floor = d.createVertexBuffer(static_cast<uint32_t>(grid.size() * sizeof(WorldVertex)), sys::QuadVertexFormat);
-    std::memcpy(floor->lock(), grid.data(), grid.size() * sizeof(WorldVertex));
+    floor = d.createVertexBuffer(static_cast<uint32_t>(grid.size() * sizeof(QuadVertex)), sys::QuadVertexFormat);
+    std::memcpy(floor->lock(), grid.data(), grid.size() * sizeof(QuadVertex));
     floor->unlock();
     // Ten models of 240 triangles in two subsets each.
     for (int m = 0; m < 10; ++m) {
@@ -77,15 +69,9 @@ struct Scene {
   }
 
   void wallQuad(sys::Device& d, float x, float z) {
-    WorldVertex q[4] = {{x, 1, z, White, 0, 0}, {x + 1, 1, z, White, 1, 0}, {x + 1, -1, z, White, 1, 1},
+    QuadVertex q[4] = {{x, 1, z, White, 0, 0}, {x + 1, 1, z, White, 1, 0}, {x + 1, -1, z, White, 1, 1},
                         {x, -1, z, White, 0, 1}};
-    d.drawPrimitiveUp(sys::PrimitiveType::TriangleFan, 2, q, sizeof(WorldVertex));
-  }
-
-  void screenQuad(sys::Device& d, float x0, float y0, float x1, float y1, float z, uint32_t c) {
-    ScreenVertex q[4] = {{x0, y0, z, 1, c, 0, 0}, {x1, y0, z, 1, c, 1, 0}, {x1, y1, z, 1, c, 1, 1},
-                         {x0, y1, z, 1, c, 0, 1}};
-    d.drawPrimitiveUp(sys::PrimitiveType::TriangleFan, 2, q, sizeof(ScreenVertex));
+    d.drawPrimitiveUp(sys::PrimitiveType::TriangleFan, 2, q, sizeof(QuadVertex));
   }
 
   void frame(int n) {
@@ -97,7 +83,7 @@ struct Scene {
     d.setVertexFormat(sys::QuadVertexFormat);
     // The map: floor from the buffer, 400 wall quads from memory (800 triangles).
     d.setTexture(0, textures.texture(130));
-    d.setStreamSource(0, floor.get(), sizeof(WorldVertex));
+    d.setStreamSource(0, floor.get(), sizeof(QuadVertex));
     d.drawPrimitive(sys::PrimitiveType::TriangleList, 0, floorQuads * 2);
     d.setTexture(0, textures.texture(129));
     for (int i = 0; i < 400; ++i) wallQuad(d, (i % 40) - 20.0f, 3.0f + (i / 40) * 3.0f);
@@ -127,18 +113,14 @@ struct Scene {
       d.setTexture(0, textures.texture(133 + i % 6));
       wallQuad(d, i * 0.4f - 4, 4.0f);
     }
-    // The HUD: panel, glass, icons, digits, automap cells.
-    d.setVertexFormat(sys::ScreenVertexFormat);
-    d.setTexture(0, textures.texture(131));
-    screenQuad(d, 0, 640, 512, 768, 0.4f, White);
-    d.setTexture(0, textures.texture(132));
-    screenQuad(d, 0, 640, 512, 768, 0.2f, 0x80FFFFFF);
+    // The HUD: panel, glass, digits, automap cells.
+    drawScreenQuad(d, 0, 640, 512, 768, 0.4f, White, textures.texture(131));
+    drawScreenQuad(d, 0, 640, 512, 768, 0.2f, 0x80FFFFFF, textures.texture(132));
     d.setTexture(0, textures.texture(140));
-    for (int i = 0; i < 12; ++i) screenQuad(d, 300 + i * 16.0f, 660, 316 + i * 16.0f, 692, 0.5f, White);
-    d.setTexture(0, nullptr);
+    for (int i = 0; i < 4; ++i) drawNumber(d, 300 + i * 48.0f, 660, 16, 32, 100 + n % 900);
     for (int i = 0; i < 60; ++i)
-      screenQuad(d, 800 + (i % 15) * 8.0f, 20 + (i / 15) * 8.0f, 806 + (i % 15) * 8.0f, 26 + (i / 15) * 8.0f, 0.1f,
-                 0xC0FFC040);
+      drawScreenQuad(d, 800 + (i % 15) * 8.0f, 20 + (i / 15) * 8.0f, 806 + (i % 15) * 8.0f, 26 + (i / 15) * 8.0f,
+                     0.1f, 0xC0FFC040, nullptr);
     d.setRenderState(sys::RenderState::ZEnable, 1u);
     d.setRenderState(sys::RenderState::SrcBlend, sys::Blend::SrcAlpha);
     d.setRenderState(sys::RenderState::DestBlend, sys::Blend::InvSrcAlpha);
@@ -168,4 +150,23 @@ BENCHMARK(BM_PlaySizedFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Use
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// --picture FILE writes one frame of the scene as a PNG first, for looking at it.
+int main(int argc, char** argv) {
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    if (std::string(argv[i]) == "--picture" && i + 1 < argc) {
+      Scene scene;
+      if (!scene.open(0)) return 1;
+      scene.frame(0);
+      if (!scene.render.screenshot(argv[++i])) return 1;
+      continue;
+    }
+    rest.push_back(argv[i]);
+  }
+  int count = static_cast<int>(rest.size());
+  benchmark::Initialize(&count, rest.data());
+  if (benchmark::ReportUnrecognizedArguments(count, rest.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -20,9 +20,9 @@ TEST_F(GlDeviceTest, EveryBitmapShowsTexelForPixelWithItsKeyColourSeeThrough) {
   auto checker = texture(1024, 768, board);
   for (const BitmapInfo& info : BitmapTable) {
     device->clear(sys::argb(255, 0, 0, 0), 1.0f);
-    device->setTexture(0, checker.get());
+    bind(checker.get());
     screenQuad(0, 0, 1024, 768, 0.9f, White);
-    device->setTexture(0, textures.texture(info.number));
+    bind(textures.texture(info.number));
     screenQuad(0, 0, float(info.width), float(info.height), 0.1f, White);
     sys::Image shown = frame();
     sys::Image source = *sys::decodeImage(*embeddedBitmap(info.number));
@@ -41,14 +41,14 @@ TEST_F(GlDeviceTest, EveryBitmapShowsTexelForPixelWithItsKeyColourSeeThrough) {
 
   // A sheet of all of them, scaled to fit, for looking at.
   device->clear(sys::argb(255, 0, 0, 0), 1.0f);
-  device->setTexture(0, checker.get());
+  bind(checker.get());
   screenQuad(0, 0, 1024, 768, 0.9f, White);
   float x = 4, y = 4, rowHeight = 0;
   for (const BitmapInfo& info : BitmapTable) {
     float scale = info.height >= 512 ? 0.4f : info.height >= 128 ? 0.75f : 1.0f;
     float w = info.width * scale, h = info.height * scale;
     if (x + w > 1020) x = 4, y += rowHeight + 4, rowHeight = 0;
-    device->setTexture(0, textures.texture(info.number));
+    bind(textures.texture(info.number));
     screenQuad(x, y, x + w, y + h, 0.1f, White);
     x += w + 4;
     rowHeight = std::max(rowHeight, h);

@@ -12,6 +12,7 @@ std::ostream& operator<<(std::ostream& out, const Rgba& c) {
 void GlDeviceTest::open(int width, int height) {
   // One OpenGL device at a time: the old one goes first.
   device = nullptr;
+  texture_ = nullptr;
   own_.reset();
   game_.release();
   if (graphics_ == nullptr) graphics_ = sys::createOffscreenGraphics();
@@ -28,6 +29,7 @@ void GlDeviceTest::open(int width, int height) {
 
 void GlDeviceTest::openGame(const Settings& chosen) {
   device = nullptr;
+  texture_ = nullptr;
   own_.reset();
   game_.release();
   ASSERT_TRUE(game_.create(*window_, chosen, DeviceKind::Offscreen));
@@ -53,17 +55,9 @@ void GlDeviceTest::keep(const std::string& name) {
   EXPECT_TRUE(sys::writePng((dir / (name + ".png")).string(), frame()));
 }
 
-std::array<ScreenVertex, 4> GlDeviceTest::quadVertices(float x0, float y0, float x1, float y1, float z,
-                                                       uint32_t argb, float u0, float v0, float u1, float v1) {
-  return {{{x0, y0, z, 1, argb, u0, v0}, {x1, y0, z, 1, argb, u1, v0}, {x1, y1, z, 1, argb, u1, v1},
-           {x0, y1, z, 1, argb, u0, v1}}};
-}
-
 void GlDeviceTest::screenQuad(float x0, float y0, float x1, float y1, float z, uint32_t argb, float u0, float v0,
                               float u1, float v1) {
-  auto q = quadVertices(x0, y0, x1, y1, z, argb, u0, v0, u1, v1);
-  device->setVertexFormat(sys::ScreenVertexFormat);
-  device->drawPrimitiveUp(sys::PrimitiveType::TriangleFan, 2, q.data(), sizeof(ScreenVertex));
+  drawScreenQuad(*device, x0, y0, x1, y1, z, argb, texture_, {u0, v0, u1, v1});
 }
 
 }  // namespace gltest

@@ -8,27 +8,14 @@
 #include <string>
 
 #include "app/settings.h"
+#include "hud/screen_quads.h"
+#include "models/placement.h"
 #include "platform/render_device.h"
 #include "sys/gfx/device.h"
 #include "sys/gfx/graphics_system.h"
 #include "sys/window/window_system.h"
 
 namespace gltest {
-
-// World-space and screen-space vertices in the layouts of formats 0x142 and 324.
-struct WorldVertex {
-  float x, y, z;
-  uint32_t diffuse;
-  float u, v;
-};
-static_assert(sizeof(WorldVertex) == 24);
-
-struct ScreenVertex {
-  float x, y, z, rhw;
-  uint32_t diffuse;
-  float u, v;
-};
-static_assert(sizeof(ScreenVertex) == 28);
 
 struct Rgba {
   int r, g, b, a;
@@ -51,12 +38,15 @@ class GlDeviceTest : public ::testing::Test {
   // Writes the back buffer to build/gl-pictures/NAME.png for looking at.
   void keep(const std::string& name);
 
-  // A screen quad from (x0, y0) to (x1, y1), top-left, top-right, bottom-right, bottom-left.
+  // Sets the texture of stage 0 for the draws that follow.
+  void bind(const sys::Texture* texture) {
+    texture_ = texture;
+    device->setTexture(0, texture);
+  }
+  // A screen quad from (x0, y0) to (x1, y1) drawn by the game's own screen-quad helper,
+  // with the texture last bound.
   void screenQuad(float x0, float y0, float x1, float y1, float z, uint32_t argb, float u0 = 0, float v0 = 0,
                   float u1 = 1, float v1 = 1);
-  // The same quad drawn through the states the game sets for every screen element.
-  std::array<ScreenVertex, 4> quadVertices(float x0, float y0, float x1, float y1, float z, uint32_t argb,
-                                           float u0, float v0, float u1, float v1);
   // A texture of w x h from a function of the texel.
   template <typename F>
   std::unique_ptr<sys::Texture> texture(int w, int h, F argbAt, std::optional<uint32_t> key = std::nullopt) {
@@ -76,6 +66,7 @@ class GlDeviceTest : public ::testing::Test {
   sys::Device* device = nullptr;
 
  private:
+  const sys::Texture* texture_ = nullptr;
   std::unique_ptr<sys::GraphicsSystem> graphics_;
   std::unique_ptr<sys::Device> own_;
   std::unique_ptr<sys::WindowSystem> window_ = sys::createHeadlessWindowSystem();

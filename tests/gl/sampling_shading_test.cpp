@@ -38,11 +38,11 @@ TEST_F(GlDeviceTest, PointFilteringKeepsTexelsSharpLinearBlendsThemInBothDirecti
   for (int filter : {0, 1}) {
     openGame({filter, 0, 0});
     auto tex = texture(2, 1, [](int x, int) { return x == 0 ? sys::argb(255, 0, 0, 0) : White; });
-    device->setTexture(0, tex.get());
+    bind(tex.get());
     device->setTextureStageState(0, sys::TextureStageState::AddressU, sys::TextureAddress::Mirror);
     screenQuad(0, 0, 64, 1, 0.5f, White);
     auto fine = texture(8, 1, [](int x, int) { return x % 2 == 0 ? sys::argb(255, 0, 0, 0) : White; });
-    device->setTexture(0, fine.get());
+    bind(fine.get());
     screenQuad(0, 2, 2, 3, 0.5f, White);
     sys::Image image = frame();
     auto red = [&](int x) { return at(image, x, 0).r; };
@@ -66,14 +66,14 @@ TEST_F(GlDeviceTest, PointFilteringKeepsTexelsSharpLinearBlendsThemInBothDirecti
 TEST_F(GlDeviceTest, WrapRepeatsTheTextureAndMirrorFlipsEveryOtherCopy) {
   openGame({1, 0, 0});  // point sampling: whole texels
   auto tex = texture(4, 1, [](int x, int) { return sys::argb(255, 60 * x, 0, 0); });
-  device->setTexture(0, tex.get());
+  bind(tex.get());
   device->setTextureStageState(0, sys::TextureStageState::AddressU, sys::TextureAddress::Wrap);
   screenQuad(0, 0, 8, 1, 0.5f, White, 0, 0, 2, 1);
   device->setTextureStageState(0, sys::TextureStageState::AddressU, sys::TextureAddress::Mirror);
   screenQuad(0, 1, 8, 2, 0.5f, White, 0, 0, 2, 1);
   device->setTextureStageState(0, sys::TextureStageState::AddressV, sys::TextureAddress::Mirror);
   auto column = texture(1, 2, [](int, int y) { return sys::argb(255, 0, 100 * (y + 1), 0); });
-  device->setTexture(0, column.get());
+  bind(column.get());
   screenQuad(0, 2, 1, 6, 0.5f, White, 0, 0, 1, 2);
   sys::Image image = frame();
   int wrap[8], mirror[8];

@@ -43,7 +43,7 @@ TEST_F(GlDeviceTest, ATextureAtItsOwnSizeMapsTexelForPixelWithEitherFilter) {
   for (int filter : {0, 1}) {
     openGame({filter, 0, 0});
     auto tex = texture(8, 8, texelColour);
-    device->setTexture(0, tex.get());
+    bind(tex.get());
     screenQuad(20, 10, 28, 18, 0.5f, White);
     sys::Image image = frame();
     for (int y = 0; y < 8; ++y)
@@ -58,9 +58,9 @@ TEST_F(GlDeviceTest, ATextureAtItsOwnSizeMapsTexelForPixelWithEitherFilter) {
 TEST_F(GlDeviceTest, ScreenColoursModulateTheTextureAndWithoutOneShowThemselves) {
   openGame();
   auto tex = texture(1, 1, [](int, int) { return sys::argb(255, 200, 100, 50); });
-  device->setTexture(0, tex.get());
+  bind(tex.get());
   screenQuad(0, 0, 4, 4, 0.5f, sys::argb(255, 128, 255, 0));
-  device->setTexture(0, nullptr);
+  bind(nullptr);
   screenQuad(4, 0, 8, 4, 0.5f, sys::argb(255, 10, 20, 30));
   EXPECT_EQ(pixel(1, 1), (Rgba{100, 100, 0, 255}));
   EXPECT_EQ(pixel(5, 1), (Rgba{10, 20, 30, 255}));

@@ -12,11 +12,11 @@ TEST_F(GlDeviceTest, PureRedTexelsAreInvisibleAndNearRedOnesAreNot) {
   openGame();
   const uint32_t texels[] = {Key, sys::argb(255, 254, 0, 0), sys::argb(255, 255, 0, 1), sys::argb(255, 255, 1, 0)};
   auto tex = texture(4, 1, [&](int x, int) { return texels[x]; }, Key);
-  device->setTexture(0, tex.get());
+  bind(tex.get());
   screenQuad(0, 0, 4, 1, 0.1f, White);  // texel for pixel
   // Drawn after the keyed quad and behind it: shows through the key colour only, so
   // the invisible texels wrote no depth either.
-  device->setTexture(0, nullptr);
+  bind(nullptr);
   screenQuad(0, 0, 4, 1, 0.5f, sys::argb(255, 0, 0, 255));
   sys::Image image = frame();
   EXPECT_EQ(at(image, 0, 0), (Rgba{0, 0, 255, 255})) << "pure red: the blue quad behind shows";

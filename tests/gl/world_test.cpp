@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t White = sys::argb(255, 255, 255, 255);
 
 // A square of side 2s facing the camera at (x, y, z), as a fan.
-std::array<WorldVertex, 4> square(float x, float y, float z, float s, uint32_t argb) {
+std::array<QuadVertex, 4> square(float x, float y, float z, float s, uint32_t argb) {
   return {{{x - s, y + s, z, argb, 0, 0}, {x + s, y + s, z, argb, 1, 0}, {x + s, y - s, z, argb, 1, 1},
            {x - s, y - s, z, argb, 0, 1}}};
 }
@@ -22,9 +22,9 @@ struct WorldTest : GlDeviceTest {
     device->setTransform(sys::TransformKind::View, sys::lookAtLH({0, 0, 0}, {0, 0, 1}, {0, 1, 0}));
     device->setTransform(sys::TransformKind::World, sys::Matrix::identity());
   }
-  void draw(const std::array<WorldVertex, 4>& q) {
+  void draw(const std::array<QuadVertex, 4>& q) {
     device->setVertexFormat(sys::QuadVertexFormat);
-    device->drawPrimitiveUp(sys::PrimitiveType::TriangleFan, 2, q.data(), sizeof(WorldVertex));
+    device->drawPrimitiveUp(sys::PrimitiveType::TriangleFan, 2, q.data(), sizeof(QuadVertex));
   }
   // Where the game's projection puts a world point, in back-buffer pixels.
   void project(float x, float y, float z, int& px, int& py) {
@@ -74,8 +74,8 @@ TEST_F(WorldTest, WorldAndScreenVerticesShareOneDepthScale) {
 }
 
 TEST_F(WorldTest, VertexBuffersDrawTheirRangeOnceUnlocked) {
-  auto buffer = device->createVertexBuffer(8 * sizeof(WorldVertex), sys::QuadVertexFormat);
-  auto* v = static_cast<WorldVertex*>(buffer->lock());
+  auto buffer = device->createVertexBuffer(8 * sizeof(QuadVertex), sys::QuadVertexFormat);
+  auto* v = static_cast<QuadVertex*>(buffer->lock());
   ASSERT_NE(v, nullptr);
   auto left = square(-1, 0, 10, 0.3f, sys::argb(255, 0, 255, 0));
   auto right = square(1, 0, 10, 0.3f, sys::argb(255, 0, 0, 255));
@@ -83,7 +83,7 @@ TEST_F(WorldTest, VertexBuffersDrawTheirRangeOnceUnlocked) {
   std::copy(right.begin(), right.end(), v + 4);
   buffer->unlock();
   device->setVertexFormat(sys::QuadVertexFormat);
-  device->setStreamSource(0, buffer.get(), sizeof(WorldVertex));
+  device->setStreamSource(0, buffer.get(), sizeof(QuadVertex));
   device->drawPrimitive(sys::PrimitiveType::TriangleFan, 4, 2);  // the right square only
   device->drawPrimitive(sys::PrimitiveType::TriangleFan, 6, 2);  // past the end: nothing
   int lx, ly, rx, ry;
