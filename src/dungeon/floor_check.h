@@ -13,5 +13,6 @@ struct FloorCheck {
   bool passed() const { return violations.empty(); }
 };
 
-// Checks the rules of the floor data and proves the game can be played through.
-FloorCheck checkFloors(const FloorData& data);
+// Checks the rules of the floor data and proves the game can be played through, for
+// the floors up to throughFloor (all of them, and the game's totals, by default).
+FloorCheck checkFloors(const FloorData& data, int throughFloor = LastFloor);

@@ -97,17 +97,64 @@ const char* facingName(int32_t facing) {
   }
 }
 
+// The shortest walk from the up stairs to the down stairs when the hero brings `carried`
+// keys, picks up the floor's keys as he passes them and spends one on each closed door
+// in his way: a search over rooms, keys picked up and doors opened.
+int keyedWalk(const FloorData& data, const FloorWalk& walk, int carried) {
+  const auto& L = data.layout;
+  const auto f = at(walk.floor());
+  const auto down = downStairs(L, walk.floor());
+  const size_t doors = walk.doors().size();
+  if (!down || doors > MostDoorsPerFloor || !isInnerRoom(walk.start()) || walk.blocked(walk.start())) return -1;
+  auto keysAt = [&](Room room) {
+    unsigned mask = 0;
+    for (size_t s = 0; s < KeySlots; ++s)
+      if (L.keyInitial[f][s] != 0 && Room{L.keyX[f][s], L.keyZ[f][s]} == room) mask |= 1u << s;
+    return mask;
+  };
+  constexpr unsigned KeyStates = 1u << KeySlots, DoorStates = 1u << MostDoorsPerFloor;
+  struct State {
+    Room room;
+    unsigned keys, open;
+  };
+  auto index = [&](const State& s) { return (static_cast<size_t>(roomIndex(s.room)) * KeyStates + s.keys) * DoorStates + s.open; };
+  std::vector<int> distance(RoomCount * KeyStates * DoorStates, -1);
+  std::vector<State> queue{{walk.start(), keysAt(walk.start()), 0}};
+  distance[index(queue[0])] = 0;
+  for (size_t head = 0; head < queue.size(); ++head) {
+    const State s = queue[head];
+    const int here = distance[index(s)];
+    if (s.room == *down) return here;
+    const int held = carried + std::popcount(s.keys) - std::popcount(s.open);
+    for (int32_t facing = 1; facing <= 4; ++facing) {
+      const Room next = stepToward(s.room, facing);
+      if (!walk.passable(s.room, next, (DoorMask{1} << doors) - 1) || walk.blocked(next)) continue;
+      State t{next, s.keys | keysAt(next), s.open};
+      const int door = walk.doorBetween(s.room, next);
+      if (door >= 0 && (s.open & (1u << door)) == 0) {
+        if (held < 1) continue;
+        t.open |= 1u << door;
+      }
+      if (distance[index(t)] >= 0) continue;
+      distance[index(t)] = here + 1;
+      queue.push_back(t);
+    }
+  }
+  return -1;
+}
+
 class Playthrough {
  public:
-  Playthrough(const FloorData& data, Violations& out) : data_(data), out_(out) {}
+  Playthrough(const FloorData& data, Violations& out, int through) : data_(data), out_(out), through_(through) {}
 
   std::vector<FloorProgress> run() {
     std::vector<FloorProgress> floors;
     int keys[2] = {Never, 0};  // fewest keys carried in: [0] something above unfinished, [1] all finished
-    for (int floor = 1; floor <= LastFloor; ++floor) {
+    for (int floor = 1; floor <= through_; ++floor) {
       const FloorWalk walk(data_, floor);
       FloorProgress progress = study(walk);
       progress.keysOnArrival = keys[1] < Never ? keys[1] : -1;
+      progress.stairsWalk = keyedWalk(data_, walk, std::max(progress.keysOnArrival, 0));
       const auto choices = doorChoices(walk);
       if (floor < LastFloor) {
         carryKeys(walk, choices, keys);
@@ -167,10 +214,8 @@ class Playthrough {
     p.circle = L.circlePresent[f] != 0;
     p.rooms = static_cast<int>(reach.count());
     p.behindDoors = p.rooms - static_cast<int>(walk.reach(0).count());
-    if (const auto down = downStairs(L, floor)) {
-      p.stairsWalk = walk.walk(*down, open).value_or(-1);
+    if (const auto down = downStairs(L, floor))
       p.stairsSpan = std::abs(down->x - walk.start().x) + std::abs(down->z - walk.start().z);
-    }
     return p;
   }
 
@@ -243,10 +288,12 @@ class Playthrough {
 
   const FloorData& data_;
   Violations& out_;
+  int through_;
 };
 
 }  // namespace
 
-std::vector<FloorProgress> checkPlaythrough(const FloorData& data, std::vector<FloorViolation>& violations) {
-  return Playthrough(data, violations).run();
+std::vector<FloorProgress> checkPlaythrough(const FloorData& data, std::vector<FloorViolation>& violations,
+                                            int throughFloor) {
+  return Playthrough(data, violations, std::clamp(throughFloor, 0, LastFloor)).run();
 }

@@ -16,7 +16,8 @@ struct FloorProgress {
   bool circle = false;
   int rooms = 0;          // rooms the hero can walk once every door is open
   int behindDoors = 0;    // of those, the rooms he reaches only through a door
-  int stairsWalk = -1;    // rooms walked from the up to the down stairs, doors open; -1 on floor 50
+  int stairsWalk = -1;    // the shortest walk from the up to the down stairs, fetching keys
+                          // for the doors on the way; -1 on floor 50
   int stairsSpan = 0;     // the same as the crow flies (rooms across plus rooms down)
   int keysOnArrival = 0;  // the fewest keys a hero who finished every floor above can carry in
   bool playable = false;  // no rule broken on this floor (set by checkFloors)
@@ -31,5 +32,7 @@ struct FloorProgress {
 // while something he needs lies behind a closed door; the hero reaches floor 50 with
 // the two keys its doors need; there the boss's room lies behind door 0, the dog's
 // behind door 1, and a key for door 1 waits behind door 0, since the way back up
-// closes once door 0 is open. Each broken rule is added to violations.
-std::vector<FloorProgress> checkPlaythrough(const FloorData& data, std::vector<FloorViolation>& violations);
+// closes once door 0 is open. Each broken rule is added to violations. Floors after
+// throughFloor are left out.
+std::vector<FloorProgress> checkPlaythrough(const FloorData& data, std::vector<FloorViolation>& violations,
+                                            int throughFloor = LastFloor);

@@ -1,5 +1,6 @@
 #include "dungeon/floor_rules.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -41,8 +42,8 @@ bool innerCodeFits(CellCode code, int row, int column) {
 
 std::string codeName(CellCode code) { return "code " + std::to_string(static_cast<int32_t>(code)); }
 
-void checkGrid(const FloorData& data, Violations& out) {
-  for (int floor = 0; floor < FloorCount; ++floor) {
+void checkGrid(const FloorData& data, int through, Violations& out) {
+  for (int floor = 0; floor <= through; ++floor) {
     for (int row = 0; row < MapRows; ++row) {
       for (int column = 0; column < MapColumns; ++column) {
         const CellCode code = cellAt(data.map, floor, row, column);
@@ -62,8 +63,10 @@ void checkGrid(const FloorData& data, Violations& out) {
   }
 }
 
-void checkStairs(const FloorLayout& L, Violations& out) {
-  for (int entry = 0; entry < StairEntries; ++entry) {
+void checkStairs(const FloorLayout& L, int through, Violations& out) {
+  // Floor f lays out its down stairs, entry f + 1; entry 51 is settled with floor 50.
+  for (int entry = 0; entry <= std::min(through + 1, StairEntries - 1); ++entry) {
+    if (entry == StairEntries - 1 && through < LastFloor) break;
     const auto e = static_cast<size_t>(entry);
     const Room room{L.stairX[e], L.stairZ[e]};
     const int floor = entry < FloorCount ? entry : LastFloor;
@@ -78,7 +81,7 @@ void checkStairs(const FloorLayout& L, Violations& out) {
       out.push_back({floor, room, {}, "staircase entry " + std::to_string(entry) + " is not an inner room"});
     if (!placed && (room.x != 0 || room.z != 0))
       out.push_back({floor, room, {}, "unused staircase entry " + std::to_string(entry) + " must have coordinates 0"});
-    if (entry >= 1 && entry < LastFloor && room == Room{L.stairX[e + 1], L.stairZ[e + 1]})
+    if (entry >= 1 && entry < LastFloor && entry <= through && room == Room{L.stairX[e + 1], L.stairZ[e + 1]})
       out.push_back({entry, room, {}, "the up and down stairs share one room"});
   }
 }
@@ -185,9 +188,9 @@ void checkThings(const FloorData& data, int floor, Violations& out) {
                            " share a room, and one of them stops the hero"});
 }
 
-void checkContent(const FloorLayout& L, Violations& out) {
+void checkContent(const FloorLayout& L, int through, Violations& out) {
   int crystals = 0;
-  for (int floor = 1; floor <= LastFloor; ++floor) {
+  for (int floor = 1; floor <= through; ++floor) {
     const auto f = at(floor);
     if ((L.coinInitial[f] != 0) != hasCoin(floor))
       out.push_back({floor, {}, {}, hasCoin(floor) ? "this floor must have a coin" : "this floor has no coin"});
@@ -205,7 +208,7 @@ void checkContent(const FloorLayout& L, Violations& out) {
     }
     if (have != want) out.push_back({floor, {}, {}, "the enemy slots hold kinds" + have + ", not" + want});
   }
-  if (crystals != CrystalsInGame)
+  if (through == LastFloor && crystals != CrystalsInGame)
     out.push_back({LastFloor, {}, {},
                    "the door to the boss needs 100 crystals, the floors hold " + std::to_string(crystals)});
   for (size_t s = 0; s < EnemySlots; ++s)
@@ -216,12 +219,13 @@ void checkContent(const FloorLayout& L, Violations& out) {
 
 }  // namespace
 
-void checkFloorRules(const FloorData& data, std::vector<FloorViolation>& violations) {
-  checkGrid(data, violations);
-  checkStairs(data.layout, violations);
-  for (int floor = 0; floor < FloorCount; ++floor) {
+void checkFloorRules(const FloorData& data, std::vector<FloorViolation>& violations, int throughFloor) {
+  const int through = std::clamp(throughFloor, 0, LastFloor);
+  checkGrid(data, through, violations);
+  checkStairs(data.layout, through, violations);
+  for (int floor = 0; floor <= through; ++floor) {
     if (floor > 0) checkDoors(data, floor, violations);
     checkThings(data, floor, violations);
   }
-  checkContent(data.layout, violations);
+  checkContent(data.layout, through, violations);
 }

@@ -12,8 +12,10 @@ constexpr int FirstFileFloor = 1;
 bool evenRow(int row) { return row % 2 == 0; }
 bool evenColumn(int column) { return column % 2 == 0; }
 
-// The code a grid character stands for at its place; blanks and '#' depend on it.
-std::optional<CellCode> codeForChar(char ch, int row, int column) {
+}  // namespace
+
+// Blanks and '#' stand for different codes by the parity of their place.
+std::optional<CellCode> gridCode(char ch, int row, int column) {
   const bool er = evenRow(row), ec = evenColumn(column);
   switch (ch) {
     case '.': return CellCode::Room;
@@ -34,11 +36,13 @@ std::optional<CellCode> codeForChar(char ch, int row, int column) {
   }
 }
 
+namespace {
+
 // The character that reads back as the code at its place, or 0 when there is none.
 char charForCode(CellCode code, int row, int column) {
   const char candidates[] = {'.', '+', '|', '-', '*', ' ', '#'};
   for (char ch : candidates)
-    if (codeForChar(ch, row, column) == code) return ch;
+    if (gridCode(ch, row, column) == code) return ch;
   return 0;
 }
 
@@ -144,7 +148,7 @@ class Parser {
     }
     for (int column = 0; column < MapColumns; ++column) {
       const char ch = line[static_cast<size_t>(column)];
-      const auto code = codeForChar(ch, row, column);
+      const auto code = gridCode(ch, row, column);
       if (!code) {
         error(where() + "grid row " + std::to_string(row) + ", column " + std::to_string(column) + ": '" +
               std::string(1, ch) +

@@ -54,9 +54,10 @@ class FloorWalk {
   DoorMask openable(DoorMask allowed) const;
   // Rooms walked from the up stairs to a room, or nothing when it is out of reach.
   std::optional<int> walk(Room to, DoorMask open) const;
+  // The door standing between two neighbouring rooms: its index in doors(), or -1.
+  int doorBetween(Room a, Room b) const;
 
  private:
-  int doorBetween(Room a, Room b) const;  // index into doors_, or -1
   // Rooms walked from the up stairs to every room, -1 where out of reach.
   std::array<int, RoomCount> distances(DoorMask open) const;
 

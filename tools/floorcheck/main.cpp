@@ -44,8 +44,8 @@ int checkFile(const std::string& path) {
   int playable = 0;
   for (const auto& p : check.floors) {
     playable += p.playable ? 1 : 0;
-    std::string walk = p.stairsWalk >= 0 ? "; stairs " + std::to_string(p.stairsWalk) + " rooms apart on foot, " +
-                                               std::to_string(p.stairsSpan) + " as the crow flies"
+    std::string walk = p.stairsWalk >= 0 ? "; down stairs a walk of " + std::to_string(p.stairsWalk) + " rooms (" +
+                                               std::to_string(p.stairsSpan) + " as the crow flies)"
                                          : "";
     std::string keys = p.keysOnArrival >= 0 ? "; keys carried in " + std::to_string(p.keysOnArrival) : "";
     std::printf("floor %2d: %s: %s; %d rooms, %d behind doors%s%s\n", p.floor, p.playable ? "playable" : "BROKEN",

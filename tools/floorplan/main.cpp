@@ -26,7 +26,7 @@ int usage() {
 
 std::string caption(const FloorProgress& p) {
   std::string text = "floor " + std::to_string(p.floor);
-  if (p.stairsWalk >= 0) text += "   stairs " + std::to_string(p.stairsWalk) + " rooms apart";
+  if (p.stairsWalk >= 0) text += "   walk to the down stairs " + std::to_string(p.stairsWalk);
   if (p.keysOnArrival >= 0) text += "   keys in " + std::to_string(p.keysOnArrival);
   if (!p.playable) text += "   BROKEN";
   return text;
