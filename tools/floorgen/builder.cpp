@@ -185,7 +185,8 @@ std::vector<Room> FloorBuilder::openRooms(int zone) const {
 
 void FloorBuilder::problem(std::string what) { problems_.push_back(std::move(what)); }
 
-std::vector<Room> FloorBuilder::vaultDoor(int smallest, int largest, const std::vector<Room>& within) {
+std::vector<Room> FloorBuilder::vaultDoor(int smallest, int largest, const std::vector<Room>& within,
+                                          std::optional<Room> holding) {
   const auto d = plan.distances(up_);
   std::vector<Edge> edges;
   for (int i = 0; i < RoomCount; ++i) {
@@ -207,7 +208,9 @@ std::vector<Room> FloorBuilder::vaultDoor(int smallest, int largest, const std::
     // Past the largest, a bigger part of the floor will do when nothing else does.
     if (size < smallest || size > std::max(largest, RoomCount / 4)) continue;
     auto holds = [&](Room r) { return std::find(rooms.begin(), rooms.end(), r) != rooms.end(); };
-    if (std::any_of(things_.begin(), things_.end(), [&](const Thing& t) { return holds(t.room); })) continue;
+    if (holding && !holds(*holding)) continue;
+    if (std::any_of(things_.begin(), things_.end(), [&](const Thing& t) { return holds(t.room) && t.room != holding; }))
+      continue;
     if (!within.empty() &&
         std::any_of(rooms.begin(), rooms.end(), [&](Room r) { return std::find(within.begin(), within.end(), r) == within.end(); }))
       continue;

@@ -41,7 +41,9 @@ class FloorBuilder {
   // Puts a door on a wall line that is the only way into rooms beyond it: between
   // smallest and largest of them, none holding the up stairs or a thing, and (when
   // given) all among the rooms of `within`. Returns the rooms behind it, or none.
-  std::vector<Room> vaultDoor(int smallest, int largest, const std::vector<Room>& within = {});
+  // With `holding`, the rooms must take in that room (and the thing already in it).
+  std::vector<Room> vaultDoor(int smallest, int largest, const std::vector<Room>& within = {},
+                              std::optional<Room> holding = std::nullopt);
   // The rooms of a zone.
   std::vector<Room> rooms(int zone) const { return plan.rooms(zone); }
   // The rooms of the zone (of the whole floor when -1) not behind any door placed so far.

@@ -159,11 +159,13 @@ void furnish(FloorBuilder& b, const Content& c) {
   // Deeper floors shut more rooms behind their doors.
   const int smallest = std::max(c.smallest, 2 + floor / 16), largest = std::max(c.largest, 4 + floor / 3);
   std::vector<std::vector<Room>> vaults;
-  if (c.gate) {
+  if (floor == 49) {
+    // The boss floor's stairs are fixed; on the floor above they lie behind a door.
+    b.downStairsAt({4, 2});
+    if (c.gate) b.vaultDoor(smallest + 2, largest + 4, {}, Room{4, 2});
+  } else if (c.gate) {
     const auto rooms = b.vaultDoor(smallest + 2, largest + 4);
     need(b.downStairsIn(rooms, Pick::Far), "the down stairs behind their door");
-  } else if (floor == 49) {
-    b.downStairsAt({4, 2});
   } else if (floor == 4) {
     b.downStairsAt({2, 7});
   } else {
@@ -283,19 +285,19 @@ const Design* designTable(int floor) {
       /* 23 */ {[](FloorBuilder& b) { rings(b, {2, 1, 14, 9}, 1, 2, Winding, 1); }, {2, 3, 2, true, false, true}},
       /* 24 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 2, Winding, false, 1); }, {2, 2, 3, false, true}},
       /* 25 */ {[](FloorBuilder& b) { halls(b, Straight, 2, 12, 0.1, {{2, 2, 6, 4}, {10, 6, 14, 8}}); }, {1, 2, 2}},
-      /* 26 */ {[](FloorBuilder& b) { mirrored(b, Winding, 1, false, 2); }, {2, 3, 3, true}},
+      /* 26 */ {[](FloorBuilder& b) { mirrored(b, Winding, 1, false, 1); }, {2, 3, 3, true}},
       /* 27 */ {[](FloorBuilder& b) { spiral(b, {3, 2, 13, 8}, false, Winding, 2); }, {3, 2, 2}},
       /* 28 */ {[](FloorBuilder& b) { quarters(b, 8, 5, Winding, 1, 0); }, {2, 3, 2, true, false, true}},
-      /* 29 */ {[](FloorBuilder& b) { labyrinth(b, Branching, 3); }, {2, 2, 3, false, true}},
+      /* 29 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 2); }, {2, 2, 3, false, true}},
       /* 30 */ {[](FloorBuilder& b) { rings(b, {9, 1, 15, 9}, 1, 1, Winding, 2); }, {2, 2, 2}},
       /* 31 */ {[](FloorBuilder& b) { labyrinth(b, Straight, 2); }, {2, 3, 3, true}},
       /* 32 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 3, Winding, true, 0); }, {2, 2, 2}},
-      /* 33 */ {[](FloorBuilder& b) { comb(b, {1, 1, 8, 9}, 5, false, 0); }, {3, 3, 2, true, false, true}},
-      /* 34 */ {[](FloorBuilder& b) { mirrored(b, Winding, 1, true, 2); }, {2, 3, 3, false, true}},
+      /* 33 */ {[](FloorBuilder& b) { spiral(b, {1, 4, 15, 9}, true, Winding, 1); }, {3, 3, 2, true, false, true}},
+      /* 34 */ {[](FloorBuilder& b) { mirrored(b, Winding, 1, true, 1); }, {2, 3, 3, false, true}},
       /* 35 */ {[](FloorBuilder& b) { spiral(b, {6, 1, 15, 9}, true, Winding, 1); }, {1, 2, 3, true}},
       /* 36 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 0, {{7, 4, 9, 6}}); }, {2, 3, 3}},
       /* 37 */ {[](FloorBuilder& b) { rings(b, {1, 1, 7, 9}, 1, 1, Winding, 1); }, {3, 3, 2, true}},
-      /* 38 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 2, {{6, 4, 9, 6}}); }, {2, 2, 2, false, true}},
+      /* 38 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 0, {{6, 4, 9, 6}}); }, {2, 2, 2, false, true}},
       /* 39 */ {[](FloorBuilder& b) { spiral(b, {2, 2, 8, 8}, false, Winding, 1); }, {2, 3, 3, true, false, true}},
       /* 40 */ {[](FloorBuilder& b) { halls(b, Winding, 2, 14, 0.1, {{2, 6, 4, 8}, {12, 2, 14, 3}}); }, {3, 2, 3, false, true}},
       /* 41 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 5}, 1, Straight, false, 0); }, {2, 3, 2, true}},
@@ -306,7 +308,7 @@ const Design* designTable(int floor) {
       /* 46 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 2, Winding, true, 0); }, {2, 3, 3}},
       /* 47 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 1); }, {2, 3, 2, true}},
       /* 48 */ {[](FloorBuilder& b) { rings(b, {5, 3, 11, 7}, 1, 1, Winding, 0); }, {2, 2, 3, false, true}},
-      /* 49 */ {[](FloorBuilder& b) { labyrinth(b, Straight, 1, {{3, 1, 5, 3}}); }, {1, 3, 2}},
+      /* 49 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 0); }, {1, 3, 2, true}},
   };
   if (floor < 3 || floor > 49 || floor == 5) return nullptr;
   return &designs[floor - 3];

@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
       break;
     }
     data = std::move(best);
-    std::printf("floor %2d: attempt %d of %d sound ones, walk to the down stairs %d (aiming at %d)\n", floor, bestAttempt,
-                found, bestWalk, targetWalk(floor));
+    std::printf("floor %2d: kept attempt %d of %d sound layouts, walk to the down stairs %d (aiming at %d)\n", floor,
+                bestAttempt, found, bestWalk, targetWalk(floor));
   }
   const auto text = formatFloorText(*data, Comments);
   if (!text) {

@@ -25,10 +25,11 @@ int usage() {
 }
 
 std::string caption(const FloorProgress& p) {
+  // The floor, the walk to its down stairs and the fewest keys a hero brings in.
   std::string text = "floor " + std::to_string(p.floor);
-  if (p.stairsWalk >= 0) text += "   walk to the down stairs " + std::to_string(p.stairsWalk);
-  if (p.keysOnArrival >= 0) text += "   keys in " + std::to_string(p.keysOnArrival);
-  if (!p.playable) text += "   BROKEN";
+  if (p.stairsWalk >= 0) text += "  walk " + std::to_string(p.stairsWalk);
+  if (p.keysOnArrival >= 0) text += "  keys in " + std::to_string(p.keysOnArrival);
+  if (!p.playable) text += "  BROKEN";
   return text;
 }
 

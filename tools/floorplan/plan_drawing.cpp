@@ -94,15 +94,18 @@ void drawPlan(Canvas& canvas, const FloorData& data, int floor, int x, int y, Pl
     if (!isInnerRoom(room)) return Outer;
     const auto i = static_cast<size_t>(roomIndex(room));
     if (walk.blocked(room)) {
-      // A thing's room takes the colour of the rooms it is reached from.
+      // A thing's room takes the colour of the rooms it is reached from, the open
+      // floor's when it can be reached from there.
+      int tint = -2;
       for (int32_t side = 1; side <= 4; ++side) {
         const Room from = stepToward(room, side);
-        if (isInnerRoom(from) && walk.passable(from, room, every) && reach.test(static_cast<size_t>(roomIndex(from)))) {
-          const int b = behind[static_cast<size_t>(roomIndex(from))];
-          return b >= 0 ? DoorTint[static_cast<size_t>(b % 3)] : Ground;
-        }
+        if (!isInnerRoom(from) || !walk.passable(from, room, every) || !reach.test(static_cast<size_t>(roomIndex(from))))
+          continue;
+        const int b = behind[static_cast<size_t>(roomIndex(from))];
+        if (tint == -2 || b < 0) tint = b;
       }
-      return OutOfReach;
+      if (tint == -2) return OutOfReach;
+      return tint >= 0 ? DoorTint[static_cast<size_t>(tint % 3)] : Ground;
     }
     if (!reach.test(i)) return OutOfReach;
     return behind[i] >= 0 ? DoorTint[static_cast<size_t>(behind[i] % 3)] : Ground;
