@@ -2,9 +2,7 @@
 
 #include "dungeon/floor_grid.h"
 
-bool hasCoin(int floor) {
-  return (floor >= 2 && floor <= 42 && floor % 5 == 2) || floor == 46;
-}
+bool hasCoin(int floor) { return (floor >= 2 && floor <= 42 && floor % 5 == 2) || floor == 46; }
 
 bool hasCircle(int floor) { return (floor >= 5 && floor <= 45 && floor % 5 == 0) || floor == 49; }
 

@@ -55,7 +55,8 @@ std::vector<Missing> missingWith(const FloorData& data, const FloorWalk& walk, D
   for (size_t s = 0; s < CrystalSlots; ++s) {
     const Room room{L.crystalX[f][s], L.crystalZ[f][s]};
     if (L.crystalPresent[f][s] != 0 && !walk.touchable(room, reach, open))
-      missing.push_back({"crystal slot " + std::to_string(s) + " cannot be struck from any room the hero reaches", room});
+      missing.push_back(
+          {"crystal slot " + std::to_string(s) + " cannot be struck from any room the hero reaches", room});
   }
   const Room coin{L.coinX[f], L.coinZ[f]};
   if (L.coinInitial[f] != 0 && !walk.touchable(coin, reach, open))
@@ -64,16 +65,15 @@ std::vector<Missing> missingWith(const FloorData& data, const FloorWalk& walk, D
   if (L.stoneFacing[f] != 0 && !walk.touchable(stone, reach, open))
     missing.push_back({"the save stone cannot be reached to save", stone});
   const Room circle{L.circleX[f], L.circleZ[f]};
-  if (L.circlePresent[f] != 0 && !has(reach, circle))
-    missing.push_back({"the magic circle cannot be reached", circle});
+  if (L.circlePresent[f] != 0 && !has(reach, circle)) missing.push_back({"the magic circle cannot be reached", circle});
   return missing;
 }
 
 // One set of doors the player may have opened on a floor, and what it leaves him.
 struct DoorChoice {
   DoorMask open = 0;
-  int net = 0;          // keys reachable on the floor minus the doors opened
-  bool down = false;    // the down stairs are in reach
+  int net = 0;            // keys reachable on the floor minus the doors opened
+  bool down = false;      // the down stairs are in reach
   bool finished = false;  // everything the floor needs is in reach
 };
 
@@ -90,10 +90,14 @@ std::string doorList(const FloorWalk& walk, DoorMask open) {
 
 const char* facingName(int32_t facing) {
   switch (facing) {
-    case 1: return "up";
-    case 2: return "right";
-    case 3: return "down";
-    default: return "left";
+    case 1:
+      return "up";
+    case 2:
+      return "right";
+    case 3:
+      return "down";
+    default:
+      return "left";
   }
 }
 
@@ -117,7 +121,9 @@ int keyedWalk(const FloorData& data, const FloorWalk& walk, int carried) {
     Room room;
     unsigned keys, open;
   };
-  auto index = [&](const State& s) { return (static_cast<size_t>(roomIndex(s.room)) * KeyStates + s.keys) * DoorStates + s.open; };
+  auto index = [&](const State& s) {
+    return (static_cast<size_t>(roomIndex(s.room)) * KeyStates + s.keys) * DoorStates + s.open;
+  };
   std::vector<int> distance(RoomCount * KeyStates * DoorStates, -1);
   std::vector<State> queue{{walk.start(), keysAt(walk.start()), 0}};
   distance[index(queue[0])] = 0;
@@ -167,7 +173,9 @@ class Playthrough {
   }
 
  private:
-  void add(int floor, std::optional<Room> room, std::string rule) { out_.push_back({floor, room, {}, std::move(rule)}); }
+  void add(int floor, std::optional<Room> room, std::string rule) {
+    out_.push_back({floor, room, {}, std::move(rule)});
+  }
 
   // The floor's own rules, with every door it can open opened.
   FloorProgress study(const FloorWalk& walk) {
@@ -196,8 +204,9 @@ class Playthrough {
     const Room stone{L.stoneX[f], L.stoneZ[f]};
     if (L.stoneFacing[f] != 0 && walk.touchable(stone, reach, open) &&
         !walk.touchable(stone, reach, open, L.stoneFacing[f]))
-      add(floor, stone, std::string("the save stone faces ") + facingName(L.stoneFacing[f]) +
-                            ", away from where the hero stands to use it");
+      add(floor, stone,
+          std::string("the save stone faces ") + facingName(L.stoneFacing[f]) +
+              ", away from where the hero stands to use it");
     for (int i = 0; i < RoomCount; ++i) {
       const Room room = roomOfIndex(i);
       if (!walk.blocked(room) && !reach.test(at(i)))
@@ -254,7 +263,8 @@ class Playthrough {
         } else if (held < 1) {
           add(walk.floor(), {},
               "arriving with " + std::to_string(keys[finished]) + " key(s) to spare and opening " +
-                  doorList(walk, c.open) + ", the hero is left without a key while the down stairs lie behind a closed door");
+                  doorList(walk, c.open) +
+                  ", the hero is left without a key while the down stairs lie behind a closed door");
           break;
         }
       }

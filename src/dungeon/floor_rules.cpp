@@ -72,7 +72,9 @@ void checkStairs(const FloorLayout& L, int through, Violations& out) {
     const int floor = entry < FloorCount ? entry : LastFloor;
     const int32_t wanted = (entry >= 2 && entry <= LastFloor) ? 1 : 0;
     if (L.stairPresent[e] != wanted)
-      out.push_back({floor, {}, {},
+      out.push_back({floor,
+                     {},
+                     {},
                      "staircase entry " + std::to_string(entry) + " must be " +
                          (wanted ? "present" : "absent (stairPresent 0)")});
     // Entry 1 is absent but its room is where a new game starts.
@@ -102,8 +104,11 @@ void checkSlots(int floor, const std::string& name, const int32_t* x, const int3
     const Room room{x[s], z[s]};
     const std::string what = count > 1 ? name + " slot " + std::to_string(s) : name;
     if (flag[s] < 0 || flag[s] > highestFlag) {
-      out.push_back({floor, {}, {}, what + " has flag or facing " + std::to_string(flag[s]) + ", not 0 to " +
-                                        std::to_string(highestFlag)});
+      out.push_back(
+          {floor,
+           {},
+           {},
+           what + " has flag or facing " + std::to_string(flag[s]) + ", not 0 to " + std::to_string(highestFlag)});
       continue;
     }
     if (flag[s] == 0) {
@@ -131,14 +136,17 @@ void checkDoors(const FloorData& data, int floor, Violations& out) {
     const std::string what = "door slot " + std::to_string(s);
     if (facing == 0) {
       emptySeen = true;
-      if (L.doorX[f][s] != 0 || L.doorZ[f][s] != 0) out.push_back({floor, {}, {}, what + " is empty but has coordinates"});
+      if (L.doorX[f][s] != 0 || L.doorZ[f][s] != 0)
+        out.push_back({floor, {}, {}, what + " is empty but has coordinates"});
       continue;
     }
     ++used;
     if (emptySeen) out.push_back({floor, {}, {}, what + " is used after an empty slot"});
     const auto position = doorPosition(L.doorX[f][s], L.doorZ[f][s], facing);
     if (!position) {
-      out.push_back({floor, {}, {},
+      out.push_back({floor,
+                     {},
+                     {},
                      what + " at (" + std::to_string(L.doorX[f][s]) + ", " + std::to_string(L.doorZ[f][s]) +
                          ") facing " + std::to_string(facing) + " does not follow the door position rule"});
       continue;
@@ -151,11 +159,11 @@ void checkDoors(const FloorData& data, int floor, Violations& out) {
       continue;
     }
     for (const auto& other : cells)
-      if (other == position->cell) out.push_back({floor, position->room, position->cell, what + " shares its gap with another door"});
+      if (other == position->cell)
+        out.push_back({floor, position->room, position->cell, what + " shares its gap with another door"});
     cells.push_back(position->cell);
   }
-  if (used > MostDoorsPerFloor)
-    out.push_back({floor, {}, {}, std::to_string(used) + " doors, more than three"});
+  if (used > MostDoorsPerFloor) out.push_back({floor, {}, {}, std::to_string(used) + " doors, more than three"});
 }
 
 void checkThings(const FloorData& data, int floor, Violations& out) {
@@ -183,9 +191,11 @@ void checkThings(const FloorData& data, int floor, Violations& out) {
   for (size_t i = 0; i < things.size(); ++i)
     for (size_t j = i + 1; j < things.size(); ++j)
       if (things[i].room == things[j].room && (things[i].blocks || things[j].blocks))
-        out.push_back({floor, things[i].room, {},
-                       "the " + things[i].name + " and the " + things[j].name +
-                           " share a room, and one of them stops the hero"});
+        out.push_back(
+            {floor,
+             things[i].room,
+             {},
+             "the " + things[i].name + " and the " + things[j].name + " share a room, and one of them stops the hero"});
 }
 
 void checkContent(const FloorLayout& L, int through, Violations& out) {
@@ -195,9 +205,11 @@ void checkContent(const FloorLayout& L, int through, Violations& out) {
     if ((L.coinInitial[f] != 0) != hasCoin(floor))
       out.push_back({floor, {}, {}, hasCoin(floor) ? "this floor must have a coin" : "this floor has no coin"});
     if ((L.circlePresent[f] != 0) != hasCircle(floor))
-      out.push_back({floor, {}, {}, hasCircle(floor) ? "this floor must have a magic circle" : "this floor has no magic circle"});
+      out.push_back(
+          {floor, {}, {}, hasCircle(floor) ? "this floor must have a magic circle" : "this floor has no magic circle"});
     if ((L.stoneFacing[f] != 0) != hasStone(floor))
-      out.push_back({floor, {}, {}, hasStone(floor) ? "this floor must have a save stone" : "this floor has no save stone"});
+      out.push_back(
+          {floor, {}, {}, hasStone(floor) ? "this floor must have a save stone" : "this floor has no save stone"});
     for (size_t s = 0; s < CrystalSlots; ++s) crystals += L.crystalPresent[f][s] != 0 ? 1 : 0;
     if (floor == LastFloor && (L.crystalPresent[f][0] | L.crystalPresent[f][1] | L.crystalPresent[f][2]) != 0)
       out.push_back({floor, {}, {}, "the boss floor has no crystals"});
@@ -209,8 +221,8 @@ void checkContent(const FloorLayout& L, int through, Violations& out) {
     if (have != want) out.push_back({floor, {}, {}, "the enemy slots hold kinds" + have + ", not" + want});
   }
   if (through == LastFloor && crystals != CrystalsInGame)
-    out.push_back({LastFloor, {}, {},
-                   "the door to the boss needs 100 crystals, the floors hold " + std::to_string(crystals)});
+    out.push_back(
+        {LastFloor, {}, {}, "the door to the boss needs 100 crystals, the floors hold " + std::to_string(crystals)});
   for (size_t s = 0; s < EnemySlots; ++s)
     if (L.enemyKind[0][s] != 0) out.push_back({0, {}, {}, "floor entry 0 is never played and has no monsters"});
   for (size_t s = 0; s < DoorSlots; ++s)

@@ -18,11 +18,16 @@ bool evenColumn(int column) { return column % 2 == 0; }
 std::optional<CellCode> gridCode(char ch, int row, int column) {
   const bool er = evenRow(row), ec = evenColumn(column);
   switch (ch) {
-    case '.': return CellCode::Room;
-    case '+': return CellCode::Post;
-    case '|': return CellCode::WallX;
-    case '-': return CellCode::WallZ;
-    case '*': return CellCode::OuterRoomMark;
+    case '.':
+      return CellCode::Room;
+    case '+':
+      return CellCode::Post;
+    case '|':
+      return CellCode::WallX;
+    case '-':
+      return CellCode::WallZ;
+    case '*':
+      return CellCode::OuterRoomMark;
     case ' ':
       if (er && !ec) return CellCode::GapX;
       if (!er && ec) return CellCode::GapZ;
@@ -32,7 +37,8 @@ std::optional<CellCode> gridCode(char ch, int row, int column) {
       if (er) return CellCode::OuterWallX;
       if (ec) return CellCode::OuterWallZ;
       return CellCode::OuterPost;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -130,7 +136,9 @@ class Parser {
       return;
     }
     if (floor_ == LastFloor || values[0] != floor_ + 1) {
-      error("floor " + std::to_string(values[0]) + (floor_ == LastFloor ? " after floor 50" : " where floor " + std::to_string(floor_ + 1) + " was expected") + " (floors 1 to 50 in order)");
+      error("floor " + std::to_string(values[0]) +
+            (floor_ == LastFloor ? " after floor 50" : " where floor " + std::to_string(floor_ + 1) + " was expected") +
+            " (floors 1 to 50 in order)");
       floor_ = -1;
       return;
     }

@@ -1,12 +1,13 @@
 // The floor checker catches every kind of broken rule, each shown on a broken copy of
 // the shipped floors.
+#include "dungeon/floor_check.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "dungeon/floor_check.h"
 #include "dungeon/room_coordinates.h"
 #include "shipped_floors.h"
 
@@ -81,10 +82,12 @@ TEST(FloorCheck, CatchesBrokenGrids) {
 
 TEST(FloorCheck, CatchesBrokenStairsAndSlots) {
   const Broken cases[] = {
-      {"stairs up from floor 1", [](FloorData& d) { d.layout.stairPresent[1] = 1; }, 1, "staircase entry 1 must be absent"},
+      {"stairs up from floor 1", [](FloorData& d) { d.layout.stairPresent[1] = 1; }, 1,
+       "staircase entry 1 must be absent"},
       {"stairs down from floor 50", [](FloorData& d) { d.layout.stairPresent[51] = 1; }, 50,
        "staircase entry 51 must be absent"},
-      {"a missing staircase", [](FloorData& d) { d.layout.stairPresent[7] = 0; }, 7, "staircase entry 7 must be present"},
+      {"a missing staircase", [](FloorData& d) { d.layout.stairPresent[7] = 0; }, 7,
+       "staircase entry 7 must be present"},
       {"stairs outside the rooms", [](FloorData& d) { d.layout.stairX[9] = 16; }, 9, "is not an inner room"},
       {"up and down stairs in one room",
        [](FloorData& d) { d.layout.stairX[3] = d.layout.stairX[2], d.layout.stairZ[3] = d.layout.stairZ[2]; }, 2,
@@ -93,7 +96,8 @@ TEST(FloorCheck, CatchesBrokenStairsAndSlots) {
        "key slot 1 is used after an empty slot"},
       {"an empty slot with coordinates", [](FloorData& d) { d.layout.crystalX[1][1] = 3; }, 1,
        "crystal slot 1 is empty but has coordinates"},
-      {"a key outside the rooms", [](FloorData& d) { d.layout.keyX[1][0] = 16; }, 1, "key slot 0 is not in an inner room"},
+      {"a key outside the rooms", [](FloorData& d) { d.layout.keyX[1][0] = 16; }, 1,
+       "key slot 0 is not in an inner room"},
       {"a flag of 2", [](FloorData& d) { d.layout.keyInitial[1][0] = 2; }, 1, "has flag or facing 2"},
       {"a stone facing 5", [](FloorData& d) { d.layout.stoneFacing[1] = 5; }, 1, "has flag or facing 5"},
       {"a crystal on a key", [](FloorData& d) { d.layout.crystalX[1][0] = 9, d.layout.crystalZ[1][0] = 8; }, 1,
@@ -154,8 +158,11 @@ TEST(FloorCheck, CatchesBrokenDoors) {
 
 TEST(FloorCheck, CatchesThingsTheHeroCannotReach) {
   const Broken cases[] = {
-      {"a crystal behind a wall", [](FloorData& d) { setWall(d, 1, {6, 5}, {6, 6}, true); }, 1,
-       "crystal slot 0 cannot be struck from any room the hero reaches", Room{6, 5}},
+      {"a crystal behind a wall",
+       [](FloorData& d) {
+         setWall(d, 1, {6, 5}, {6, 6}, true);
+       },
+       1, "crystal slot 0 cannot be struck from any room the hero reaches", Room{6, 5}},
       {"a crystal struck only across a wall",
        [](FloorData& d) {
          // Room (6, 4) is open to the hero, but its wall line toward the crystal is shut.
@@ -163,23 +170,42 @@ TEST(FloorCheck, CatchesThingsTheHeroCannotReach) {
          setWall(d, 1, {6, 4}, {6, 5}, true);
        },
        1, "crystal slot 0 cannot be struck", Room{6, 5}},
-      {"a key walled in", [](FloorData& d) { wallIn(d, 1, {3, 4}); }, 1, "key slot 0 cannot be reached", Room{3, 4}},
-      {"a room walled in", [](FloorData& d) { wallIn(d, 1, {3, 4}); }, 1,
-       "this room cannot be reached even with every door open", Room{3, 4}},
+      {"a key walled in",
+       [](FloorData& d) {
+         wallIn(d, 1, {3, 4});
+       },
+       1, "key slot 0 cannot be reached", Room{3, 4}},
+      {"a room walled in",
+       [](FloorData& d) {
+         wallIn(d, 1, {3, 4});
+       },
+       1, "this room cannot be reached even with every door open", Room{3, 4}},
       {"a room cut off behind a crystal",
        // (15, 5) is the only way into the dead end (15, 6).
        [](FloorData& d) { d.layout.crystalX[1][0] = 15, d.layout.crystalZ[1][0] = 5; }, 1,
        "this room cannot be reached even with every door open", Room{15, 6}},
-      {"the down stairs walled in", [](FloorData& d) { wallIn(d, 1, {14, 2}); }, 1, "the down stairs cannot be reached",
-       Room{14, 2}},
-      {"the save stone walled in", [](FloorData& d) { setWall(d, 1, {10, 5}, {11, 5}, true); }, 1,
-       "the save stone cannot be reached to save", Room{11, 5}},
+      {"the down stairs walled in",
+       [](FloorData& d) {
+         wallIn(d, 1, {14, 2});
+       },
+       1, "the down stairs cannot be reached", Room{14, 2}},
+      {"the save stone walled in",
+       [](FloorData& d) {
+         setWall(d, 1, {10, 5}, {11, 5}, true);
+       },
+       1, "the save stone cannot be reached to save", Room{11, 5}},
       {"a save stone facing a wall", [](FloorData& d) { d.layout.stoneFacing[1] = 2; }, 1,
        "the save stone faces right, away from where the hero stands to use it", Room{11, 5}},
-      {"the magic circle walled in", [](FloorData& d) { wallIn(d, 5, {14, 8}); }, 5, "the magic circle cannot be reached",
-       Room{14, 8}},
-      {"the coin walled in", [](FloorData& d) { wallIn(d, 2, {8, 9}); }, 2,
-       "the coin cannot be struck from any room the hero reaches", Room{8, 9}},
+      {"the magic circle walled in",
+       [](FloorData& d) {
+         wallIn(d, 5, {14, 8});
+       },
+       5, "the magic circle cannot be reached", Room{14, 8}},
+      {"the coin walled in",
+       [](FloorData& d) {
+         wallIn(d, 2, {8, 9});
+       },
+       2, "the coin cannot be struck from any room the hero reaches", Room{8, 9}},
   };
   for (const auto& b : cases) expectCaught(b);
 }
@@ -189,22 +215,27 @@ TEST(FloorCheck, CatchesWhatTheShippedFloorsMustHold) {
       {"a floor without its coin",
        [](FloorData& d) { d.layout.coinX[2] = d.layout.coinZ[2] = d.layout.coinInitial[2] = 0; }, 2,
        "this floor must have a coin"},
-      {"a coin too many", [](FloorData& d) { d.layout.coinX[1] = 15, d.layout.coinZ[1] = 9, d.layout.coinInitial[1] = 1; },
-       1, "this floor has no coin"},
+      {"a coin too many",
+       [](FloorData& d) { d.layout.coinX[1] = 15, d.layout.coinZ[1] = 9, d.layout.coinInitial[1] = 1; }, 1,
+       "this floor has no coin"},
       {"a floor without its circle",
        [](FloorData& d) { d.layout.circleX[5] = d.layout.circleZ[5] = d.layout.circlePresent[5] = 0; }, 5,
        "this floor must have a magic circle"},
-      {"a floor without its save stone", [](FloorData& d) { d.layout.stoneX[1] = d.layout.stoneZ[1] = d.layout.stoneFacing[1] = 0; },
-       1, "this floor must have a save stone"},
+      {"a floor without its save stone",
+       [](FloorData& d) { d.layout.stoneX[1] = d.layout.stoneZ[1] = d.layout.stoneFacing[1] = 0; }, 1,
+       "this floor must have a save stone"},
       {"a save stone on an even floor",
        [](FloorData& d) { d.layout.stoneX[2] = 15, d.layout.stoneZ[2] = 1, d.layout.stoneFacing[2] = 4; }, 2,
        "this floor has no save stone"},
       {"a monster of the wrong kind", [](FloorData& d) { d.layout.enemyKind[3][1] = 1; }, 3,
        "the enemy slots hold kinds 1 1 1 0 0 0 0 0 0 0, not 1 0 1 0 0 0 0 0 0 0"},
-      {"a crystal short", [](FloorData& d) { d.layout.crystalX[1][0] = d.layout.crystalZ[1][0] = d.layout.crystalPresent[1][0] = 0; },
-       50, "the door to the boss needs 100 crystals, the floors hold 99"},
+      {"a crystal short",
+       [](FloorData& d) { d.layout.crystalX[1][0] = d.layout.crystalZ[1][0] = d.layout.crystalPresent[1][0] = 0; }, 50,
+       "the door to the boss needs 100 crystals, the floors hold 99"},
       {"a crystal on the boss floor",
-       [](FloorData& d) { d.layout.crystalX[50][0] = 8, d.layout.crystalZ[50][0] = 8, d.layout.crystalPresent[50][0] = 1; },
+       [](FloorData& d) {
+         d.layout.crystalX[50][0] = 8, d.layout.crystalZ[50][0] = 8, d.layout.crystalPresent[50][0] = 1;
+       },
        50, "the boss floor has no crystals"},
   };
   for (const auto& b : cases) expectCaught(b);
@@ -276,12 +307,21 @@ TEST(FloorCheck, CatchesTooFewKeysForTheBossFloor) {
 
 TEST(FloorCheck, CatchesABrokenBossFloor) {
   const Broken cases[] = {
-      {"the boss's hall open to the stairs", [](FloorData& d) { setWall(d, 50, {4, 3}, {5, 3}, false); }, 50,
-       "the boss's room can be reached without opening door 0", Room{9, 9}},
-      {"the dog's corridor open to the hall", [](FloorData& d) { setWall(d, 50, {14, 2}, {15, 2}, false); }, 50,
-       "the dog can be reached without opening door 1", Room{15, 2}},
-      {"the boss's room walled in", [](FloorData& d) { wallIn(d, 50, {9, 9}); }, 50,
-       "the boss's room cannot be reached once door 0 is open", Room{9, 9}},
+      {"the boss's hall open to the stairs",
+       [](FloorData& d) {
+         setWall(d, 50, {4, 3}, {5, 3}, false);
+       },
+       50, "the boss's room can be reached without opening door 0", Room{9, 9}},
+      {"the dog's corridor open to the hall",
+       [](FloorData& d) {
+         setWall(d, 50, {14, 2}, {15, 2}, false);
+       },
+       50, "the dog can be reached without opening door 1", Room{15, 2}},
+      {"the boss's room walled in",
+       [](FloorData& d) {
+         wallIn(d, 50, {9, 9});
+       },
+       50, "the boss's room cannot be reached once door 0 is open", Room{9, 9}},
       {"no key behind door 0", [](FloorData& d) { removeKey(d, 50, 0); }, 50,
        "a key for door 1 must lie in reach by then"},
       {"a third door",

@@ -58,8 +58,8 @@ struct TellingRow {
   std::array<int32_t, 3> stairs;
   std::vector<std::array<int32_t, 3>> doors;
   std::vector<std::array<int32_t, 2>> keys, crystals;
-  std::array<int32_t, 2> coin;                 // {0, 0}: none
-  std::array<int32_t, 3> stone, circleAt;      // {0, 0, 0}: none
+  std::array<int32_t, 2> coin;             // {0, 0}: none
+  std::array<int32_t, 3> stone, circleAt;  // {0, 0, 0}: none
   std::array<int32_t, EnemySlots> kinds;
 };
 
@@ -67,9 +67,23 @@ TEST(FloorTables, TheTellingRowsOfFloorsOneTwoFiveAndFifty) {
   const TellingRow rows[] = {
       {1, {1, 1, 0}, {{30, 39, 1}}, {{3, 4}, {9, 8}}, {{6, 5}}, {0, 0}, {11, 5, 4}, {0, 0, 0}, {}},
       {2, {14, 2, 1}, {{10, 14, 3}, {74, 45, 4}}, {{10, 1}}, {{3, 4}, {10, 9}}, {8, 9}, {0, 0, 0}, {0, 0, 0}, {}},
-      {5, {2, 7, 1}, {{45, 44, 3}, {64, 25, 2}}, {{8, 3}}, {{6, 9}}, {0, 0}, {3, 2, 1}, {14, 8, 1},
+      {5,
+       {2, 7, 1},
+       {{45, 44, 3}, {64, 25, 2}},
+       {{8, 3}},
+       {{6, 9}},
+       {0, 0},
+       {3, 2, 1},
+       {14, 8, 1},
        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-      {50, {4, 2, 1}, {{24, 10, 2}, {74, 25, 2}}, {{6, 9}}, {}, {0, 0}, {0, 0, 0}, {0, 0, 0},
+      {50,
+       {4, 2, 1},
+       {{24, 10, 2}, {74, 25, 2}},
+       {{6, 9}},
+       {},
+       {0, 0},
+       {0, 0, 0},
+       {0, 0, 0},
        {13, 14, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   const auto& L = floorLayout;
@@ -103,9 +117,12 @@ TEST(FloorTables, TheTellingRowsOfFloorsOneTwoFiveAndFifty) {
 
 TEST(FloorTables, MonsterKindsRiseWithDepth) {
   const std::pair<int, std::array<int32_t, EnemySlots>> rows[] = {
-      {2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},   {3, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
-      {4, {1, 0, 1, 0, 1, 0, 1, 0, 1, 0}},   {25, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},
-      {47, {12, 11, 12, 11, 11, 11, 11, 11, 11, 11}}, {48, {12, 11, 12, 11, 12, 11, 12, 11, 12, 11}},
+      {2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {3, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {4, {1, 0, 1, 0, 1, 0, 1, 0, 1, 0}},
+      {25, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},
+      {47, {12, 11, 12, 11, 11, 11, 11, 11, 11, 11}},
+      {48, {12, 11, 12, 11, 12, 11, 12, 11, 12, 11}},
       {49, {12, 12, 12, 12, 12, 12, 12, 12, 12, 12}},
   };
   for (const auto& [floor, kinds] : rows) EXPECT_EQ(floorLayout.enemyKind[static_cast<size_t>(floor)], kinds) << floor;
@@ -123,7 +140,8 @@ TEST(FloorTables, TheShippedFloorsHoldTheGamesContent) {
     EXPECT_LE(here, 3) << floor;
     EXPECT_LE(doors, 3) << floor;
     EXPECT_EQ(floorLayout.coinInitial[f] == 1, floor == 2 || floor == 7 || floor == 12 || floor == 17 || floor == 22 ||
-                                                   floor == 27 || floor == 32 || floor == 37 || floor == 42 || floor == 46)
+                                                   floor == 27 || floor == 32 || floor == 37 || floor == 42 ||
+                                                   floor == 46)
         << floor;
     EXPECT_EQ(floorLayout.circlePresent[f] == 1, floor % 5 == 0 ? floor <= 45 : floor == 49) << floor;
     EXPECT_EQ(floorLayout.stoneFacing[f] != 0, floor % 2 == 1 && floor < LastFloor) << floor;

@@ -1,9 +1,10 @@
 // Reading and writing the floor file.
+#include "dungeon/floor_text.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "dungeon/floor_text.h"
 #include "shipped_floors.h"
 
 namespace {
@@ -68,7 +69,8 @@ TEST(FloorText, DamagedFilesAreRefusedWithTheLineAndTheFault) {
       {withLine(one + 22, "enemyKind: 0 0 0 0 0 0 0 0 0 zero"), one + 22, "not whole numbers"},
       {withLine(one + 22, "monsters: 1"), one + 22, "unknown line \"monsters\""},
       {withLine(one + 23, "stairs: 1 1 0", true), one + 24, "a second stairs line"},
-      {withLine(one + 23, "key: 1 2 1\nkey: 1 3 1\nkey: 1 5 1\nkey: 1 6 1", true), one + 27, "more key lines than its 3 slots"},
+      {withLine(one + 23, "key: 1 2 1\nkey: 1 3 1\nkey: 1 5 1\nkey: 1 6 1", true), one + 27,
+       "more key lines than its 3 slots"},
       {withLine(one + 23, "", false), 0, "no stairs line"},
       {"floor 1\n#################################\n", 2, "ends inside the grid of floor 1"},
       {"; nothing but a comment\n", 1, "floors 1 to 50 are missing"},

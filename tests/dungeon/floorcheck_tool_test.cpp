@@ -1,11 +1,11 @@
 // The floor checker as the build runs it: build/tools/floorcheck.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 
 #include "dungeon/floor_text.h"
 #include "shipped_floors.h"
@@ -65,8 +65,9 @@ TEST(FloorcheckTool, FailsOnABrokenCopyWithTheFloorRoomAndRule) {
   const ToolRun run = floorcheck("'" + writeTemporary("broken-floors.txt", *text) + "'");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("floor  1: BROKEN"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("error: floor 1, room (6, 5): crystal slot 0 cannot be struck from any room the hero reaches"),
-            std::string::npos)
+  EXPECT_NE(
+      run.output.find("error: floor 1, room (6, 5): crystal slot 0 cannot be struck from any room the hero reaches"),
+      std::string::npos)
       << run.output;
 }
 

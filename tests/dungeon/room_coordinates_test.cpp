@@ -1,9 +1,10 @@
 // World positions, rooms, grid cells, neighbours and where doors stand.
+#include "dungeon/room_coordinates.h"
+
 #include <gtest/gtest.h>
 
 #include "dungeon/door_position.h"
 #include "dungeon/floor_map.h"
-#include "dungeon/room_coordinates.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ TEST(CellLookup, OuterMarksAndCellsOffTheGrid) {
   EXPECT_EQ(cellAt(1, 0, 4), CellCode::OuterRoom);
   EXPECT_EQ(cellAt(1, 15, 12), CellCode::GapZ);
   // Off the grid reads as the outer ring: nothing outside the table is ever read.
-  for (const auto& [floor, row, column] : {std::tuple{-1, 0, 0}, {51, 0, 0}, {1, -1, 5}, {1, 21, 5}, {1, 5, 33}, {1, 5, -1}})
+  for (const auto& [floor, row, column] :
+       {std::tuple{-1, 0, 0}, {51, 0, 0}, {1, -1, 5}, {1, 21, 5}, {1, 5, 33}, {1, 5, -1}})
     EXPECT_EQ(cellAt(floor, row, column), CellCode::OuterRoom) << floor << " " << row << " " << column;
   EXPECT_TRUE(blocksX(CellCode::WallX) && blocksX(CellCode::OuterWallX));
   EXPECT_FALSE(blocksX(CellCode::WallZ) || blocksX(CellCode::GapX));

@@ -1,7 +1,7 @@
 // The stairs of a floor as going down, going up and loading a game set them.
-#include <gtest/gtest.h>
-
 #include "dungeon/stairs_placement.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

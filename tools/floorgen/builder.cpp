@@ -44,13 +44,16 @@ void FloorBuilder::door(int front, int back, Pick pick) {
     const Room f = plan.zone(e.a) == front ? e.a : e.b;
     const int dist = d[at(roomIndex(f))];
     switch (pick) {
-      case Pick::Far: return dist;
-      case Pick::Near: return dist < 0 ? INT_MIN : -dist;
-      default: return 0;
+      case Pick::Far:
+        return dist;
+      case Pick::Near:
+        return dist < 0 ? INT_MIN : -dist;
+      default:
+        return 0;
     }
   };
-  const Edge best = *std::max_element(edges.begin(), edges.end(),
-                                      [&](const Edge& x, const Edge& y) { return score(x) < score(y); });
+  const Edge best =
+      *std::max_element(edges.begin(), edges.end(), [&](const Edge& x, const Edge& y) { return score(x) < score(y); });
   if (plan.zone(best.a) == front) {
     doorAt(best.a, best.b);
   } else {
@@ -137,11 +140,21 @@ std::optional<Room> FloorBuilder::choose(Kind kind, std::vector<Room> rooms, Pic
     }
     const int reachDist = dist >= 0 ? dist : far;
     switch (pick) {
-      case Pick::Far: score += reachDist * 100; break;
-      case Pick::Near: score -= reachDist * 100; break;
-      case Pick::Middle: score -= std::abs(reachDist - far / 2) * 100; break;
-      case Pick::Any: score += random.below(100); break;
-      case Pick::Spread: score += apart[at(roomIndex(r))] * 100 + reachDist; break;
+      case Pick::Far:
+        score += reachDist * 100;
+        break;
+      case Pick::Near:
+        score -= reachDist * 100;
+        break;
+      case Pick::Middle:
+        score -= std::abs(reachDist - far / 2) * 100;
+        break;
+      case Pick::Any:
+        score += random.below(100);
+        break;
+      case Pick::Spread:
+        score += apart[at(roomIndex(r))] * 100 + reachDist;
+        break;
     }
     if (score > bestScore) bestScore = score, best = r;
   }
@@ -199,9 +212,8 @@ std::vector<Room> FloorBuilder::vaultDoor(int smallest, int largest, const std::
   Edge bestEdge{};
   int bestScore = -1;
   for (const Edge& e : edges) {
-    if (std::any_of(doors_.begin(), doors_.end(), [&](const Edge& o) {
-          return (o.a == e.a && o.b == e.b) || (o.a == e.b && o.b == e.a);
-        }))
+    if (std::any_of(doors_.begin(), doors_.end(),
+                    [&](const Edge& o) { return (o.a == e.a && o.b == e.b) || (o.a == e.b && o.b == e.a); }))
       continue;
     auto rooms = beyond(e);
     const int size = static_cast<int>(rooms.size());
@@ -211,8 +223,9 @@ std::vector<Room> FloorBuilder::vaultDoor(int smallest, int largest, const std::
     if (holding && !holds(*holding)) continue;
     if (std::any_of(things_.begin(), things_.end(), [&](const Thing& t) { return holds(t.room) && t.room != holding; }))
       continue;
-    if (!within.empty() &&
-        std::any_of(rooms.begin(), rooms.end(), [&](Room r) { return std::find(within.begin(), within.end(), r) == within.end(); }))
+    if (!within.empty() && std::any_of(rooms.begin(), rooms.end(), [&](Room r) {
+          return std::find(within.begin(), within.end(), r) == within.end();
+        }))
       continue;
     // Rooms already behind another door stay out, unless this door nests inside it.
     if (within.empty() && std::any_of(behind_.begin(), behind_.end(), [&](const std::vector<Room>& other) {
@@ -224,7 +237,8 @@ std::vector<Room> FloorBuilder::vaultDoor(int smallest, int largest, const std::
     if (score > bestScore) bestScore = score, best = rooms, bestEdge = {front, front == e.a ? e.b : e.a};
   }
   if (best.empty()) {
-    problems_.push_back("no wall line closes off " + std::to_string(smallest) + " to " + std::to_string(largest) + " rooms");
+    problems_.push_back("no wall line closes off " + std::to_string(smallest) + " to " + std::to_string(largest) +
+                        " rooms");
     return best;
   }
   doorAt(bestEdge.a, bestEdge.b);
@@ -233,22 +247,38 @@ std::vector<Room> FloorBuilder::vaultDoor(int smallest, int largest, const std::
 }
 
 void FloorBuilder::downStairs(int zone, Pick pick) { place(Kind::Down, openRooms(zone), pick, std::nullopt); }
-bool FloorBuilder::downStairsIn(const std::vector<Room>& rooms, Pick pick) { return place(Kind::Down, rooms, pick, std::nullopt, true); }
+bool FloorBuilder::downStairsIn(const std::vector<Room>& rooms, Pick pick) {
+  return place(Kind::Down, rooms, pick, std::nullopt, true);
+}
 void FloorBuilder::downStairsAt(Room room) { placeAt(Kind::Down, room); }
-void FloorBuilder::crystal(int zone, Pick pick, std::optional<Room> from) { place(Kind::Crystal, openRooms(zone), pick, from); }
-bool FloorBuilder::crystalIn(const std::vector<Room>& rooms, Pick pick, std::optional<Room> from) { return place(Kind::Crystal, rooms, pick, from, true); }
+void FloorBuilder::crystal(int zone, Pick pick, std::optional<Room> from) {
+  place(Kind::Crystal, openRooms(zone), pick, from);
+}
+bool FloorBuilder::crystalIn(const std::vector<Room>& rooms, Pick pick, std::optional<Room> from) {
+  return place(Kind::Crystal, rooms, pick, from, true);
+}
 void FloorBuilder::crystalAt(Room room) { placeAt(Kind::Crystal, room); }
-void FloorBuilder::coin(int zone, Pick pick, std::optional<Room> from) { place(Kind::Coin, openRooms(zone), pick, from); }
-bool FloorBuilder::coinIn(const std::vector<Room>& rooms, Pick pick) { return place(Kind::Coin, rooms, pick, std::nullopt, true); }
+void FloorBuilder::coin(int zone, Pick pick, std::optional<Room> from) {
+  place(Kind::Coin, openRooms(zone), pick, from);
+}
+bool FloorBuilder::coinIn(const std::vector<Room>& rooms, Pick pick) {
+  return place(Kind::Coin, rooms, pick, std::nullopt, true);
+}
 void FloorBuilder::coinAt(Room room) { placeAt(Kind::Coin, room); }
 void FloorBuilder::stone(int zone, Pick pick) { place(Kind::Stone, openRooms(zone), pick, std::nullopt); }
-bool FloorBuilder::stoneIn(const std::vector<Room>& rooms, Pick pick) { return place(Kind::Stone, rooms, pick, std::nullopt, true); }
+bool FloorBuilder::stoneIn(const std::vector<Room>& rooms, Pick pick) {
+  return place(Kind::Stone, rooms, pick, std::nullopt, true);
+}
 void FloorBuilder::stoneAt(Room room, int32_t facing) { placeAt(Kind::Stone, room, facing); }
 void FloorBuilder::key(int zone, Pick pick, std::optional<Room> from) { place(Kind::Key, openRooms(zone), pick, from); }
-bool FloorBuilder::keyIn(const std::vector<Room>& rooms, Pick pick, std::optional<Room> from) { return place(Kind::Key, rooms, pick, from, true); }
+bool FloorBuilder::keyIn(const std::vector<Room>& rooms, Pick pick, std::optional<Room> from) {
+  return place(Kind::Key, rooms, pick, from, true);
+}
 void FloorBuilder::keyAt(Room room) { placeAt(Kind::Key, room); }
 void FloorBuilder::circle(int zone, Pick pick) { place(Kind::Circle, openRooms(zone), pick, std::nullopt); }
-bool FloorBuilder::circleIn(const std::vector<Room>& rooms, Pick pick) { return place(Kind::Circle, rooms, pick, std::nullopt, true); }
+bool FloorBuilder::circleIn(const std::vector<Room>& rooms, Pick pick) {
+  return place(Kind::Circle, rooms, pick, std::nullopt, true);
+}
 void FloorBuilder::circleAt(Room room) { placeAt(Kind::Circle, room); }
 
 bool FloorBuilder::finish(std::string& why) {
@@ -289,9 +319,15 @@ bool FloorBuilder::finish(std::string& why) {
         L.crystalX[f][crystal] = t.room.x, L.crystalZ[f][crystal] = t.room.z, L.crystalPresent[f][crystal] = 1,
         ++crystal;
         break;
-      case Kind::Coin: L.coinX[f] = t.room.x, L.coinZ[f] = t.room.z, L.coinInitial[f] = 1; break;
-      case Kind::Stone: L.stoneX[f] = t.room.x, L.stoneZ[f] = t.room.z, L.stoneFacing[f] = t.facing; break;
-      case Kind::Circle: L.circleX[f] = t.room.x, L.circleZ[f] = t.room.z, L.circlePresent[f] = 1; break;
+      case Kind::Coin:
+        L.coinX[f] = t.room.x, L.coinZ[f] = t.room.z, L.coinInitial[f] = 1;
+        break;
+      case Kind::Stone:
+        L.stoneX[f] = t.room.x, L.stoneZ[f] = t.room.z, L.stoneFacing[f] = t.facing;
+        break;
+      case Kind::Circle:
+        L.circleX[f] = t.room.x, L.circleZ[f] = t.room.z, L.circlePresent[f] = 1;
+        break;
       case Kind::Down:
         L.stairX[f + 1] = t.room.x, L.stairZ[f + 1] = t.room.z, L.stairPresent[f + 1] = 1;
         break;

@@ -107,7 +107,7 @@ class FloorBuilder {
   int floor_;
   Room up_;
   int zones_ = 1;
-  std::vector<Edge> doors_;  // a: front room, b: back room
+  std::vector<Edge> doors_;                // a: front room, b: back room
   std::vector<std::vector<Room>> behind_;  // the rooms behind each door found by vaultDoor
   std::vector<Thing> things_;
   std::vector<Room> free_;

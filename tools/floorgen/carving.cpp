@@ -42,7 +42,8 @@ template <typename Inside, typename Visit>
 void growMaze(Plan& plan, Inside inside, Random& random, MazeStyle style, const std::array<bool, RoomCount>& visited,
               std::array<int32_t, RoomCount>& lastFacing, std::vector<Room>& active, Visit visit) {
   while (!active.empty()) {
-    const size_t index = random.chance(style.windiness) ? active.size() - 1 : at(random.below(static_cast<int>(active.size())));
+    const size_t index =
+        random.chance(style.windiness) ? active.size() - 1 : at(random.below(static_cast<int>(active.size())));
     const Room r = active[index];
     std::vector<int32_t> ways;
     for (int32_t facing = 1; facing <= 4; ++facing) {
@@ -176,13 +177,17 @@ void carveSpiral(Plan& plan, const Rect& rect, bool clockwise) {
     if (clockwise) {
       for (int x = x0; x <= x1; ++x) path.push_back({x, z0});
       for (int z = z0 + 1; z <= z1; ++z) path.push_back({x1, z});
-      if (z0 < z1) for (int x = x1 - 1; x >= x0; --x) path.push_back({x, z1});
-      if (x0 < x1) for (int z = z1 - 1; z > z0; --z) path.push_back({x0, z});
+      if (z0 < z1)
+        for (int x = x1 - 1; x >= x0; --x) path.push_back({x, z1});
+      if (x0 < x1)
+        for (int z = z1 - 1; z > z0; --z) path.push_back({x0, z});
     } else {
       for (int z = z0; z <= z1; ++z) path.push_back({x0, z});
       for (int x = x0 + 1; x <= x1; ++x) path.push_back({x, z1});
-      if (x0 < x1) for (int z = z1 - 1; z >= z0; --z) path.push_back({x1, z});
-      if (z0 < z1) for (int x = x1 - 1; x > x0; --x) path.push_back({x, z0});
+      if (x0 < x1)
+        for (int z = z1 - 1; z >= z0; --z) path.push_back({x1, z});
+      if (z0 < z1)
+        for (int x = x1 - 1; x > x0; --x) path.push_back({x, z0});
     }
     ++x0, --x1, ++z0, --z1;
   }

@@ -35,7 +35,8 @@ void maze(FloorBuilder& b, int zone, MazeStyle style, int loops, int minDetour, 
 // ---- layouts ----
 
 // Halls joined by corridors.
-void halls(FloorBuilder& b, MazeStyle style, int loops, int minDetour, double braidShare, const std::vector<Rect>& rooms) {
+void halls(FloorBuilder& b, MazeStyle style, int loops, int minDetour, double braidShare,
+           const std::vector<Rect>& rooms) {
   maze(b, 0, style, loops, minDetour, braidShare, rooms);
 }
 
@@ -144,9 +145,9 @@ struct Content {
   int crystals = 2;
   int keys = 1;
   int doors = 1;
-  bool gate = false;        // the down stairs lie behind one of the doors
-  bool nested = false;      // the last door stands behind the one before it
-  bool keyInside = false;   // one key lies behind the first door
+  bool gate = false;               // the down stairs lie behind one of the doors
+  bool nested = false;             // the last door stands behind the one before it
+  bool keyInside = false;          // one key lies behind the first door
   int smallest = 2, largest = 10;  // rooms behind a door
 };
 
@@ -261,55 +262,58 @@ struct Design {
 };
 
 const Design* designTable(int floor) {
+  // One line a floor: its layout, then what it holds.
+  // clang-format off
   static const Design designs[] = {
-      /* 3 */ {[](FloorBuilder& b) { pillaredHall(b, {5, 3, 11, 7}, Mixed, 5, 0.6); }, {2, 2, 1}},
-      /* 4 */ {[](FloorBuilder& b) { wings(b, 8, 2, Winding, 3); }, {2, 1, 1}},
-      /* 5 */ {nullptr, {}},
-      /* 6 */ {[](FloorBuilder& b) { rings(b, {4, 2, 12, 8}, 1, 2, Mixed, 3); }, {2, 2, 1}},
-      /* 7 */ {[](FloorBuilder& b) { comb(b, {1, 1, 15, 9}, 5, false, 2); }, {2, 1, 1}},
-      /* 8 */ {[](FloorBuilder& b) { quarters(b, 8, 5, Winding, 1, 2); }, {2, 2, 2}},
-      /* 9 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 3, Winding, false, 2); }, {2, 2, 2, true}},
-      /* 10 */ {[](FloorBuilder& b) { halls(b, Mixed, 4, 10, 0.4, {{2, 2, 4, 3}, {7, 4, 9, 6}, {11, 7, 14, 8}}); }, {2, 1, 2}},
-      /* 11 */ {[](FloorBuilder& b) { spiral(b, {5, 2, 11, 8}, true, Mixed, 3); }, {2, 2, 1}},
-      /* 12 */ {[](FloorBuilder& b) { rings(b, {6, 3, 10, 7}, 1, 2, Winding, 3); }, {2, 2, 2}},
-      /* 13 */ {[](FloorBuilder& b) { mirrored(b, Mixed, 2, false, 2); }, {2, 3, 2, true}},
-      /* 14 */ {[](FloorBuilder& b) { comb(b, {1, 1, 15, 9}, 8, true, 3); }, {2, 2, 3, false, true}},
-      /* 15 */ {[](FloorBuilder& b) { rings(b, {1, 1, 9, 9}, 1, 2, Winding, 2); }, {2, 2, 2}},
-      /* 16 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 3, Winding, true, 1); }, {2, 3, 3, true, false, true}},
-      /* 17 */ {[](FloorBuilder& b) { quarters(b, 6, 4, Straight, 1, 1); }, {3, 2, 2}},
-      /* 18 */ {[](FloorBuilder& b) { pillaredHall(b, {4, 2, 12, 8}, Winding, 2, 0.2); }, {2, 3, 2, true}},
-      /* 19 */ {[](FloorBuilder& b) { wings(b, 8, 1, Winding, 1); }, {2, 2, 3, false, true}},
-      /* 20 */ {[](FloorBuilder& b) { halls(b, Winding, 3, 12, 0.3, {{1, 1, 3, 3}, {6, 6, 10, 8}, {12, 2, 14, 4}}); }, {2, 2, 2}},
-      /* 21 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 2); }, {2, 3, 3, true, true}},
-      /* 22 */ {[](FloorBuilder& b) { comb(b, {1, 1, 15, 4}, 2, false, 0); }, {3, 2, 2}},
-      /* 23 */ {[](FloorBuilder& b) { rings(b, {2, 1, 14, 9}, 1, 2, Winding, 1); }, {2, 3, 2, true, false, true}},
-      /* 24 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 2, Winding, false, 1); }, {2, 2, 3, false, true}},
-      /* 25 */ {[](FloorBuilder& b) { halls(b, Straight, 2, 12, 0.1, {{2, 2, 6, 4}, {10, 6, 14, 8}}); }, {1, 2, 2}},
-      /* 26 */ {[](FloorBuilder& b) { mirrored(b, Winding, 1, false, 1); }, {2, 3, 3, true}},
-      /* 27 */ {[](FloorBuilder& b) { spiral(b, {3, 2, 13, 8}, false, Winding, 2); }, {3, 2, 2}},
-      /* 28 */ {[](FloorBuilder& b) { quarters(b, 8, 5, Winding, 1, 0); }, {2, 3, 2, true, false, true}},
-      /* 29 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 2); }, {2, 2, 3, false, true}},
-      /* 30 */ {[](FloorBuilder& b) { rings(b, {9, 1, 15, 9}, 1, 1, Winding, 2); }, {2, 2, 2}},
-      /* 31 */ {[](FloorBuilder& b) { labyrinth(b, Straight, 2); }, {2, 3, 3, true}},
-      /* 32 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 3, Winding, true, 0); }, {2, 2, 2}},
-      /* 33 */ {[](FloorBuilder& b) { spiral(b, {1, 4, 15, 9}, true, Winding, 1); }, {3, 3, 2, true, false, true}},
-      /* 34 */ {[](FloorBuilder& b) { mirrored(b, Winding, 1, true, 1); }, {2, 3, 3, false, true}},
-      /* 35 */ {[](FloorBuilder& b) { spiral(b, {6, 1, 15, 9}, true, Winding, 1); }, {1, 2, 3, true}},
-      /* 36 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 0, {{7, 4, 9, 6}}); }, {2, 3, 3}},
-      /* 37 */ {[](FloorBuilder& b) { rings(b, {1, 1, 7, 9}, 1, 1, Winding, 1); }, {3, 3, 2, true}},
-      /* 38 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 0, {{6, 4, 9, 6}}); }, {2, 2, 2, false, true}},
-      /* 39 */ {[](FloorBuilder& b) { spiral(b, {2, 2, 8, 8}, false, Winding, 1); }, {2, 3, 3, true, false, true}},
-      /* 40 */ {[](FloorBuilder& b) { halls(b, Winding, 2, 14, 0.1, {{2, 6, 4, 8}, {12, 2, 14, 3}}); }, {3, 2, 3, false, true}},
-      /* 41 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 5}, 1, Straight, false, 0); }, {2, 3, 2, true}},
-      /* 42 */ {[](FloorBuilder& b) { spiral(b, {1, 1, 7, 9}, false, Winding, 0); }, {3, 3, 3}},
-      /* 43 */ {[](FloorBuilder& b) { rings(b, {1, 1, 11, 9}, 1, 1, Winding, 0); }, {2, 2, 2, true}},
-      /* 44 */ {[](FloorBuilder& b) { mirrored(b, Winding, 0, false, 1); }, {2, 3, 3, false, true}},
-      /* 45 */ {[](FloorBuilder& b) { spiral(b, {4, 1, 15, 9}, false, Winding, 1); }, {2, 2, 2, true}},
-      /* 46 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 2, Winding, true, 0); }, {2, 3, 3}},
-      /* 47 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 1); }, {2, 3, 2, true}},
-      /* 48 */ {[](FloorBuilder& b) { rings(b, {5, 3, 11, 7}, 1, 1, Winding, 0); }, {2, 2, 3, false, true}},
-      /* 49 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 0); }, {1, 3, 2, true}},
+      /* 3 */ {[](FloorBuilder& b) { pillaredHall(b, {5, 3, 11, 7}, Mixed, 5, 0.6); }, {.crystals = 2, .keys = 2, .doors = 1}},
+      /* 4 */ {[](FloorBuilder& b) { wings(b, 8, 2, Winding, 3); }, {.crystals = 2, .keys = 1, .doors = 1}},
+      /* 5 */ {nullptr, {}},  // laid out by floor5()
+      /* 6 */ {[](FloorBuilder& b) { rings(b, {4, 2, 12, 8}, 1, 2, Mixed, 3); }, {.crystals = 2, .keys = 2, .doors = 1}},
+      /* 7 */ {[](FloorBuilder& b) { comb(b, {1, 1, 15, 9}, 5, false, 2); }, {.crystals = 2, .keys = 1, .doors = 1}},
+      /* 8 */ {[](FloorBuilder& b) { quarters(b, 8, 5, Winding, 1, 2); }, {.crystals = 2, .keys = 2, .doors = 2}},
+      /* 9 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 3, Winding, false, 2); }, {.crystals = 2, .keys = 2, .doors = 2, .gate = true}},
+      /* 10 */ {[](FloorBuilder& b) { halls(b, Mixed, 4, 10, 0.4, {{2, 2, 4, 3}, {7, 4, 9, 6}, {11, 7, 14, 8}}); }, {.crystals = 2, .keys = 1, .doors = 2}},
+      /* 11 */ {[](FloorBuilder& b) { spiral(b, {5, 2, 11, 8}, true, Mixed, 3); }, {.crystals = 2, .keys = 2, .doors = 1}},
+      /* 12 */ {[](FloorBuilder& b) { rings(b, {6, 3, 10, 7}, 1, 2, Winding, 3); }, {.crystals = 2, .keys = 2, .doors = 2}},
+      /* 13 */ {[](FloorBuilder& b) { mirrored(b, Mixed, 2, false, 2); }, {.crystals = 2, .keys = 3, .doors = 2, .gate = true}},
+      /* 14 */ {[](FloorBuilder& b) { comb(b, {1, 1, 15, 9}, 8, true, 3); }, {.crystals = 2, .keys = 2, .doors = 3, .nested = true}},
+      /* 15 */ {[](FloorBuilder& b) { rings(b, {1, 1, 9, 9}, 1, 2, Winding, 2); }, {.crystals = 2, .keys = 2, .doors = 2}},
+      /* 16 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 3, Winding, true, 1); }, {.crystals = 2, .keys = 3, .doors = 3, .gate = true, .keyInside = true}},
+      /* 17 */ {[](FloorBuilder& b) { quarters(b, 6, 4, Straight, 1, 1); }, {.crystals = 3, .keys = 2, .doors = 2}},
+      /* 18 */ {[](FloorBuilder& b) { pillaredHall(b, {4, 2, 12, 8}, Winding, 2, 0.2); }, {.crystals = 2, .keys = 3, .doors = 2, .gate = true}},
+      /* 19 */ {[](FloorBuilder& b) { wings(b, 8, 1, Winding, 1); }, {.crystals = 2, .keys = 2, .doors = 3, .nested = true}},
+      /* 20 */ {[](FloorBuilder& b) { halls(b, Winding, 3, 12, 0.3, {{1, 1, 3, 3}, {6, 6, 10, 8}, {12, 2, 14, 4}}); }, {.crystals = 2, .keys = 2, .doors = 2}},
+      /* 21 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 2); }, {.crystals = 2, .keys = 3, .doors = 3, .gate = true, .nested = true}},
+      /* 22 */ {[](FloorBuilder& b) { comb(b, {1, 1, 15, 4}, 2, false, 0); }, {.crystals = 3, .keys = 2, .doors = 2}},
+      /* 23 */ {[](FloorBuilder& b) { rings(b, {2, 1, 14, 9}, 1, 2, Winding, 1); }, {.crystals = 2, .keys = 3, .doors = 2, .gate = true, .keyInside = true}},
+      /* 24 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 2, Winding, false, 1); }, {.crystals = 2, .keys = 2, .doors = 3, .nested = true}},
+      /* 25 */ {[](FloorBuilder& b) { halls(b, Straight, 2, 12, 0.1, {{2, 2, 6, 4}, {10, 6, 14, 8}}); }, {.crystals = 1, .keys = 2, .doors = 2}},
+      /* 26 */ {[](FloorBuilder& b) { mirrored(b, Winding, 1, false, 1); }, {.crystals = 2, .keys = 3, .doors = 3, .gate = true}},
+      /* 27 */ {[](FloorBuilder& b) { spiral(b, {3, 2, 13, 8}, false, Winding, 2); }, {.crystals = 3, .keys = 2, .doors = 2}},
+      /* 28 */ {[](FloorBuilder& b) { quarters(b, 8, 5, Winding, 1, 0); }, {.crystals = 2, .keys = 3, .doors = 2, .gate = true, .keyInside = true}},
+      /* 29 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 2); }, {.crystals = 2, .keys = 2, .doors = 3, .nested = true}},
+      /* 30 */ {[](FloorBuilder& b) { rings(b, {9, 1, 15, 9}, 1, 1, Winding, 2); }, {.crystals = 2, .keys = 2, .doors = 2}},
+      /* 31 */ {[](FloorBuilder& b) { labyrinth(b, Straight, 2); }, {.crystals = 2, .keys = 3, .doors = 3, .gate = true}},
+      /* 32 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 3, Winding, true, 0); }, {.crystals = 2, .keys = 2, .doors = 2}},
+      /* 33 */ {[](FloorBuilder& b) { spiral(b, {1, 4, 15, 9}, true, Winding, 1); }, {.crystals = 3, .keys = 3, .doors = 2, .gate = true, .keyInside = true}},
+      /* 34 */ {[](FloorBuilder& b) { mirrored(b, Winding, 1, true, 1); }, {.crystals = 2, .keys = 3, .doors = 3, .nested = true}},
+      /* 35 */ {[](FloorBuilder& b) { spiral(b, {6, 1, 15, 9}, true, Winding, 1); }, {.crystals = 1, .keys = 2, .doors = 3, .gate = true}},
+      /* 36 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 0, {{7, 4, 9, 6}}); }, {.crystals = 2, .keys = 3, .doors = 3}},
+      /* 37 */ {[](FloorBuilder& b) { rings(b, {1, 1, 7, 9}, 1, 1, Winding, 1); }, {.crystals = 3, .keys = 3, .doors = 2, .gate = true}},
+      /* 38 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 0, {{6, 4, 9, 6}}); }, {.crystals = 2, .keys = 2, .doors = 2, .nested = true}},
+      /* 39 */ {[](FloorBuilder& b) { spiral(b, {2, 2, 8, 8}, false, Winding, 1); }, {.crystals = 2, .keys = 3, .doors = 3, .gate = true, .keyInside = true}},
+      /* 40 */ {[](FloorBuilder& b) { halls(b, Winding, 2, 14, 0.1, {{2, 6, 4, 8}, {12, 2, 14, 3}}); }, {.crystals = 3, .keys = 2, .doors = 3, .nested = true}},
+      /* 41 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 5}, 1, Straight, false, 0); }, {.crystals = 2, .keys = 3, .doors = 2, .gate = true}},
+      /* 42 */ {[](FloorBuilder& b) { spiral(b, {1, 1, 7, 9}, false, Winding, 0); }, {.crystals = 3, .keys = 3, .doors = 3}},
+      /* 43 */ {[](FloorBuilder& b) { rings(b, {1, 1, 11, 9}, 1, 1, Winding, 0); }, {.crystals = 2, .keys = 2, .doors = 2, .gate = true}},
+      /* 44 */ {[](FloorBuilder& b) { mirrored(b, Winding, 0, false, 1); }, {.crystals = 2, .keys = 3, .doors = 3, .nested = true}},
+      /* 45 */ {[](FloorBuilder& b) { spiral(b, {4, 1, 15, 9}, false, Winding, 1); }, {.crystals = 2, .keys = 2, .doors = 2, .gate = true}},
+      /* 46 */ {[](FloorBuilder& b) { serpent(b, {1, 1, 15, 9}, 2, Winding, true, 0); }, {.crystals = 2, .keys = 3, .doors = 3}},
+      /* 47 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 1); }, {.crystals = 2, .keys = 3, .doors = 2, .gate = true}},
+      /* 48 */ {[](FloorBuilder& b) { rings(b, {5, 3, 11, 7}, 1, 1, Winding, 0); }, {.crystals = 2, .keys = 2, .doors = 3, .nested = true}},
+      /* 49 */ {[](FloorBuilder& b) { labyrinth(b, Winding, 0); }, {.crystals = 1, .keys = 3, .doors = 2, .gate = true}},
   };
+  // clang-format on
   if (floor < 3 || floor > 49 || floor == 5) return nullptr;
   return &designs[floor - 3];
 }
@@ -324,10 +328,14 @@ void designed(FloorBuilder& b) {
 
 FloorDesign designOf(int floor) {
   switch (floor) {
-    case 2: return floor2;
-    case 5: return floor5;
-    case 50: return floor50;
-    default: return designTable(floor) ? designed : nullptr;
+    case 2:
+      return floor2;
+    case 5:
+      return floor5;
+    case 50:
+      return floor50;
+    default:
+      return designTable(floor) ? designed : nullptr;
   }
 }
 

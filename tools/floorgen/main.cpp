@@ -19,6 +19,7 @@
 
 namespace {
 
+// clang-format off
 constexpr const char* FloorOne[MapRows] = {
     "######*#####*####################",
     "#################################",
@@ -42,6 +43,7 @@ constexpr const char* FloorOne[MapRows] = {
     "#################################",
     "#################################",
 };
+// clang-format on
 
 // Floors whose down stairs the game fixes (they are the next floor's up stairs).
 std::optional<Room> fixedDownStairs(int floor) {
@@ -84,16 +86,21 @@ const std::vector<std::string> Comments = {
     "The fifty floors of Morvane2, compiled into the game when it is built.",
     "",
     "Written by tools/floorgen (build/tools/floorgen data/floors.txt) from the designs in",
-    "tools/floorgen/designs.cpp. Check any change with build/tools/floorcheck, and look at",
-    "the floors with build/tools/floorplan floors.png.",
+    "tools/floorgen/designs.cpp; running it again overwrites hand edits. Check any change",
+    "with build/tools/floorcheck, and look at the floors with build/tools/floorplan out.png.",
     "",
     "Each floor: \"floor N\", its 21 grid rows one character a cell, then its things:",
     "  enemyKind: the kinds of the ten enemy slots",
-    "  stairs: X Z present   (the up stairs of this floor, the down stairs of the one above)",
-    "  door: doorX doorZ facing   (in units of 500: 5X, 5Z + 4 across z; 5X + 4, 5Z across x)",
+    "  stairs: X Z present   the up stairs of this floor (the down stairs of the one above)",
+    "  door: doorX doorZ facing   one line per door slot, in units of 500 world units:",
+    "        facing 1 or 3 at (5X, 5Z + 4), in the opening south of room (X, Z);",
+    "        facing 2 or 4 at (5X + 4, 5Z), in the opening east of it",
     "  key: X Z initial   crystal: X Z present   coin: X Z initial",
     "  stone: X Z facing   circle: X Z present",
-    "Rooms are counted from 1 (x east, z south). Facings: 1 up, 2 right, 3 down, 4 left.",
+    "Rooms count from 1, X east and Z south. Facings: 1 up (north), 2 right, 3 down, 4 left.",
+    "A door is walked through toward its facing when it is opened; a save stone faces the",
+    "room it is used from. Floor entry 0 (a copy of floor 1) and the staircase below floor",
+    "50 are not written.",
     "Grid: '.' room, ' ' opening, '|' wall between rooms side by side, '-' wall between",
     "rooms one above the other, '+' corner post, '#' outer ring, '*' marked outer square.",
 };

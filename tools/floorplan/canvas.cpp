@@ -47,30 +47,38 @@ void scan(float cx, float cy, float radius, Inside inside, Put put) {
 }  // namespace
 
 void Canvas::disc(float cx, float cy, float r, Colour c) {
-  scan(cx, cy, r, [&](float dx, float dy) { return dx * dx + dy * dy <= r * r; }, [&](int x, int y) { put(x, y, c); });
+  scan(
+      cx, cy, r, [&](float dx, float dy) { return dx * dx + dy * dy <= r * r; }, [&](int x, int y) { put(x, y, c); });
 }
 
 void Canvas::ring(float cx, float cy, float outer, float inner, Colour c) {
-  scan(cx, cy, outer, [&](float dx, float dy) {
-    const float d = dx * dx + dy * dy;
-    return d <= outer * outer && d >= inner * inner;
-  }, [&](int x, int y) { put(x, y, c); });
+  scan(
+      cx, cy, outer,
+      [&](float dx, float dy) {
+        const float d = dx * dx + dy * dy;
+        return d <= outer * outer && d >= inner * inner;
+      },
+      [&](int x, int y) { put(x, y, c); });
 }
 
 void Canvas::diamond(float cx, float cy, float r, Colour c) {
-  scan(cx, cy, r, [&](float dx, float dy) { return std::fabs(dx) + std::fabs(dy) * 0.7f <= r * 0.7f; },
-       [&](int x, int y) { put(x, y, c); });
+  scan(
+      cx, cy, r, [&](float dx, float dy) { return std::fabs(dx) + std::fabs(dy) * 0.7f <= r * 0.7f; },
+      [&](int x, int y) { put(x, y, c); });
 }
 
 void Canvas::arrow(float cx, float cy, float r, int facing, Colour c) {
-  scan(cx, cy, r, [&](float dx, float dy) {
-    // Turn the offset so that the arrow always points along -y, then test the triangle.
-    float u = dx, v = dy;
-    if (facing == 2) u = dy, v = -dx;
-    if (facing == 3) u = -dx, v = -dy;
-    if (facing == 4) u = -dy, v = dx;
-    return v >= -r && v <= r * 0.6f && std::fabs(u) <= (v + r) * 0.6f;
-  }, [&](int x, int y) { put(x, y, c); });
+  scan(
+      cx, cy, r,
+      [&](float dx, float dy) {
+        // Turn the offset so that the arrow always points along -y, then test the triangle.
+        float u = dx, v = dy;
+        if (facing == 2) u = dy, v = -dx;
+        if (facing == 3) u = -dx, v = -dy;
+        if (facing == 4) u = -dy, v = dx;
+        return v >= -r && v <= r * 0.6f && std::fabs(u) <= (v + r) * 0.6f;
+      },
+      [&](int x, int y) { put(x, y, c); });
 }
 
 void Canvas::text(int x, int y, const std::string& s, int scale, Colour c) {

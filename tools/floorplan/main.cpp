@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
     const int x = gap + (index % columns) * (panelWidth + gap), y = gap + (index / columns) * (panelHeight + gap);
     const FloorProgress blank{.floor = floor};
     const FloorProgress& progress = floor >= 1 ? check.floors[static_cast<size_t>(floor - 1)] : blank;
-    canvas.text(x, y, caption(progress), textScale, progress.playable || floor == 0 ? Colour{20, 20, 20} : Colour{200, 0, 0});
+    canvas.text(x, y, caption(progress), textScale,
+                progress.playable || floor == 0 ? Colour{20, 20, 20} : Colour{200, 0, 0});
     drawPlan(canvas, *data, floor, x, y + captionHeight, scale);
   }
   drawLegend(canvas, gap, rows * (panelHeight + gap) + gap, scale);

@@ -59,8 +59,15 @@ void drawStone(const Pen& p, Room r, int32_t facing) {
   const float u = p.unit(), x = p.cx(r), y = p.cy(r);
   const int half = static_cast<int>(1.2f * u);
   p.canvas.fill(static_cast<int>(x) - half, static_cast<int>(y) - half, 2 * half, 2 * half, StoneColour);
-  p.canvas.arrow(x + (facing == 2 ? 1.f : facing == 4 ? -1.f : 0.f) * 1.4f * u,
-                 y + (facing == 3 ? 1.f : facing == 1 ? -1.f : 0.f) * 1.4f * u, 0.7f * u, facing, Ink);
+  p.canvas.arrow(x + (facing == 2   ? 1.f
+                      : facing == 4 ? -1.f
+                                    : 0.f) *
+                         1.4f * u,
+                 y + (facing == 3   ? 1.f
+                      : facing == 1 ? -1.f
+                                    : 0.f) *
+                         1.4f * u,
+                 0.7f * u, facing, Ink);
 }
 
 void drawDoor(const Pen& p, const WalkDoor& d, int32_t facing) {
@@ -88,7 +95,8 @@ void drawPlan(Canvas& canvas, const FloorData& data, int floor, int x, int y, Pl
   for (size_t i = 0; i < doors.size(); ++i) {
     const RoomSet without = walk.reach(walk.openable(every & ~(DoorMask{1} << i)));
     for (int r = 0; r < RoomCount; ++r)
-      if (reach.test(static_cast<size_t>(r)) && !without.test(static_cast<size_t>(r))) behind[static_cast<size_t>(r)] = doors[i].slot;
+      if (reach.test(static_cast<size_t>(r)) && !without.test(static_cast<size_t>(r)))
+        behind[static_cast<size_t>(r)] = doors[i].slot;
   }
   auto roomColour = [&](Room room) {
     if (!isInnerRoom(room)) return Outer;
@@ -99,7 +107,8 @@ void drawPlan(Canvas& canvas, const FloorData& data, int floor, int x, int y, Pl
       int tint = -2;
       for (int32_t side = 1; side <= 4; ++side) {
         const Room from = stepToward(room, side);
-        if (!isInnerRoom(from) || !walk.passable(from, room, every) || !reach.test(static_cast<size_t>(roomIndex(from))))
+        if (!isInnerRoom(from) || !walk.passable(from, room, every) ||
+            !reach.test(static_cast<size_t>(roomIndex(from))))
           continue;
         const int b = behind[static_cast<size_t>(roomIndex(from))];
         if (tint == -2 || b < 0) tint = b;
@@ -175,8 +184,10 @@ void drawPlan(Canvas& canvas, const FloorData& data, int floor, int x, int y, Pl
   }
   if (floor == LastFloor) {
     const int t = std::max(1, scale.unit / 3);
-    canvas.text(static_cast<int>(pen.cx({9, 9}) - 2.5f * t), static_cast<int>(pen.cy({9, 9}) - 3.5f * t), "B", t, DoorColour[0]);
-    canvas.text(static_cast<int>(pen.cx({15, 2}) - 2.5f * t), static_cast<int>(pen.cy({15, 2}) - 3.5f * t), "D", t, DoorColour[1]);
+    canvas.text(static_cast<int>(pen.cx({9, 9}) - 2.5f * t), static_cast<int>(pen.cy({9, 9}) - 3.5f * t), "B", t,
+                DoorColour[0]);
+    canvas.text(static_cast<int>(pen.cx({15, 2}) - 2.5f * t), static_cast<int>(pen.cy({15, 2}) - 3.5f * t), "D", t,
+                DoorColour[1]);
   }
 }
 
@@ -187,9 +198,15 @@ int drawLegend(Canvas& canvas, int x, int y, PlanScale scale) {
     const char* label;
     int kind;
   };
-  const Item items[] = {{"up stairs", 0},   {"down stairs", 1}, {"key", 2},         {"crystal", 3},
-                        {"coin", 4},        {"save stone (faces arrow)", 5}, {"magic circle", 6},
-                        {"door slot 0 / 1 / 2, arrow: way through", 7},  {"behind door 0 / 1 / 2", 8},
+  const Item items[] = {{"up stairs", 0},
+                        {"down stairs", 1},
+                        {"key", 2},
+                        {"crystal", 3},
+                        {"coin", 4},
+                        {"save stone (faces arrow)", 5},
+                        {"magic circle", 6},
+                        {"door slot 0 / 1 / 2, arrow: way through", 7},
+                        {"behind door 0 / 1 / 2", 8},
                         {"out of reach", 9}};
   int row = 0;
   for (const auto& item : items) {
@@ -197,12 +214,16 @@ int drawLegend(Canvas& canvas, int x, int y, PlanScale scale) {
     const Pen at{canvas, rx - 5 * scale.unit, ry - 5 * scale.unit, scale};
     canvas.fill(rx, ry, room, room, Ground);
     switch (item.kind) {
-      case 0: canvas.frame(rx + 2, ry + 2, room - 4, room - 4, std::max(2, scale.unit / 2), StairUp); break;
+      case 0:
+        canvas.frame(rx + 2, ry + 2, room - 4, room - 4, std::max(2, scale.unit / 2), StairUp);
+        break;
       case 1:
         canvas.fill(rx + 3, ry + 3, room - 6, room - 6, StairDown);
         canvas.arrow(at.cx({1, 1}), at.cy({1, 1}), 1.2f * u, 3, White);
         break;
-      case 2: drawKey(at, {1, 1}); break;
+      case 2:
+        drawKey(at, {1, 1});
+        break;
       case 3:
         canvas.diamond(at.cx({1, 1}), at.cy({1, 1}), 1.7f * u, Ink);
         canvas.diamond(at.cx({1, 1}), at.cy({1, 1}), 1.3f * u, CrystalColour);
@@ -211,15 +232,24 @@ int drawLegend(Canvas& canvas, int x, int y, PlanScale scale) {
         canvas.disc(at.cx({1, 1}), at.cy({1, 1}), 1.3f * u, Ink);
         canvas.disc(at.cx({1, 1}), at.cy({1, 1}), 1.0f * u, CoinColour);
         break;
-      case 5: drawStone(at, {1, 1}, 2); break;
-      case 6: canvas.ring(at.cx({1, 1}), at.cy({1, 1}), 1.6f * u, 1.0f * u, CircleColour); break;
+      case 5:
+        drawStone(at, {1, 1}, 2);
+        break;
+      case 6:
+        canvas.ring(at.cx({1, 1}), at.cy({1, 1}), 1.6f * u, 1.0f * u, CircleColour);
+        break;
       case 7:
-        for (int k = 0; k < 3; ++k) canvas.fill(rx + k * (room / 3), ry + room / 2 - scale.unit / 2, room / 3 - 1, scale.unit, DoorColour[static_cast<size_t>(k)]);
+        for (int k = 0; k < 3; ++k)
+          canvas.fill(rx + k * (room / 3), ry + room / 2 - scale.unit / 2, room / 3 - 1, scale.unit,
+                      DoorColour[static_cast<size_t>(k)]);
         break;
       case 8:
-        for (int k = 0; k < 3; ++k) canvas.fill(rx + k * (room / 3), ry, room / 3, room, DoorTint[static_cast<size_t>(k)]);
+        for (int k = 0; k < 3; ++k)
+          canvas.fill(rx + k * (room / 3), ry, room / 3, room, DoorTint[static_cast<size_t>(k)]);
         break;
-      default: canvas.fill(rx, ry, room, room, OutOfReach); break;
+      default:
+        canvas.fill(rx, ry, room, room, OutOfReach);
+        break;
     }
     canvas.text(rx + room + 10, ry + room / 2 - 3 * t, item.label, t, Ink);
     ++row;
