@@ -32,35 +32,6 @@ void FloorBuilder::link(int a, int b, int count) {
     problems_.push_back("zones " + std::to_string(a) + " and " + std::to_string(b) + " do not touch");
 }
 
-void FloorBuilder::door(int front, int back, Pick pick) {
-  auto edges = plan.closedEdges(front, back);
-  if (edges.empty()) {
-    problems_.push_back("no wall between zones " + std::to_string(front) + " and " + std::to_string(back));
-    return;
-  }
-  const auto d = plan.distances(up_);
-  random.shuffle(edges);
-  auto score = [&](const Edge& e) {
-    const Room f = plan.zone(e.a) == front ? e.a : e.b;
-    const int dist = d[at(roomIndex(f))];
-    switch (pick) {
-      case Pick::Far:
-        return dist;
-      case Pick::Near:
-        return dist < 0 ? INT_MIN : -dist;
-      default:
-        return 0;
-    }
-  };
-  const Edge best =
-      *std::max_element(edges.begin(), edges.end(), [&](const Edge& x, const Edge& y) { return score(x) < score(y); });
-  if (plan.zone(best.a) == front) {
-    doorAt(best.a, best.b);
-  } else {
-    doorAt(best.b, best.a);
-  }
-}
-
 void FloorBuilder::doorAt(Room front, Room back) {
   plan.setOpen(front, back, true);
   doors_.push_back({front, back});
@@ -148,9 +119,6 @@ std::optional<Room> FloorBuilder::choose(Kind kind, std::vector<Room> rooms, Pic
         break;
       case Pick::Middle:
         score -= std::abs(reachDist - far / 2) * 100;
-        break;
-      case Pick::Any:
-        score += random.below(100);
         break;
       case Pick::Spread:
         score += apart[at(roomIndex(r))] * 100 + reachDist;
@@ -251,31 +219,22 @@ bool FloorBuilder::downStairsIn(const std::vector<Room>& rooms, Pick pick) {
   return place(Kind::Down, rooms, pick, std::nullopt, true);
 }
 void FloorBuilder::downStairsAt(Room room) { placeAt(Kind::Down, room); }
-void FloorBuilder::crystal(int zone, Pick pick, std::optional<Room> from) {
-  place(Kind::Crystal, openRooms(zone), pick, from);
-}
 bool FloorBuilder::crystalIn(const std::vector<Room>& rooms, Pick pick, std::optional<Room> from) {
   return place(Kind::Crystal, rooms, pick, from, true);
 }
 void FloorBuilder::crystalAt(Room room) { placeAt(Kind::Crystal, room); }
-void FloorBuilder::coin(int zone, Pick pick, std::optional<Room> from) {
-  place(Kind::Coin, openRooms(zone), pick, from);
-}
 bool FloorBuilder::coinIn(const std::vector<Room>& rooms, Pick pick) {
   return place(Kind::Coin, rooms, pick, std::nullopt, true);
 }
 void FloorBuilder::coinAt(Room room) { placeAt(Kind::Coin, room); }
-void FloorBuilder::stone(int zone, Pick pick) { place(Kind::Stone, openRooms(zone), pick, std::nullopt); }
 bool FloorBuilder::stoneIn(const std::vector<Room>& rooms, Pick pick) {
   return place(Kind::Stone, rooms, pick, std::nullopt, true);
 }
 void FloorBuilder::stoneAt(Room room, int32_t facing) { placeAt(Kind::Stone, room, facing); }
-void FloorBuilder::key(int zone, Pick pick, std::optional<Room> from) { place(Kind::Key, openRooms(zone), pick, from); }
 bool FloorBuilder::keyIn(const std::vector<Room>& rooms, Pick pick, std::optional<Room> from) {
   return place(Kind::Key, rooms, pick, from, true);
 }
 void FloorBuilder::keyAt(Room room) { placeAt(Kind::Key, room); }
-void FloorBuilder::circle(int zone, Pick pick) { place(Kind::Circle, openRooms(zone), pick, std::nullopt); }
 bool FloorBuilder::circleIn(const std::vector<Room>& rooms, Pick pick) {
   return place(Kind::Circle, rooms, pick, std::nullopt, true);
 }

@@ -12,7 +12,7 @@
 
 // Where among the candidate rooms a thing goes, by rooms walked from a reference
 // room (the up stairs unless given).
-enum class Pick { Far, Near, Middle, Any, Spread };
+enum class Pick { Far, Near, Middle, Spread };
 
 // Lays out one floor: zones, their carving and joins, doors, stairs and things, then
 // writes it into the floor data. Things that stop the hero (crystals, the coin, the
@@ -33,9 +33,7 @@ class FloorBuilder {
 
   // Opens `count` walls between two zones.
   void link(int a, int b, int count = 1);
-  // A door between two zones, walked through from front into back; placed by how far
-  // its front room is from the up stairs, or exactly at the given wall line (a: front).
-  void door(int front, int back, Pick pick = Pick::Any);
+  // A door on the wall line between two rooms, walked through from front into back.
   void doorAt(Room front, Room back);
 
   // Puts a door on a wall line that is the only way into rooms beyond it: between
@@ -44,8 +42,6 @@ class FloorBuilder {
   // With `holding`, the rooms must take in that room (and the thing already in it).
   std::vector<Room> vaultDoor(int smallest, int largest, const std::vector<Room>& within = {},
                               std::optional<Room> holding = std::nullopt);
-  // The rooms of a zone.
-  std::vector<Room> rooms(int zone) const { return plan.rooms(zone); }
   // The rooms of the zone (of the whole floor when -1) not behind any door placed so far.
   std::vector<Room> openRooms(int zone = -1) const;
 
@@ -53,20 +49,15 @@ class FloorBuilder {
   void downStairsAt(Room room);
   // The ...In forms put the thing among the given rooms and say whether one was free.
   bool downStairsIn(const std::vector<Room>& rooms, Pick pick = Pick::Far);
-  void crystal(int zone, Pick pick = Pick::Far, std::optional<Room> from = std::nullopt);
   bool crystalIn(const std::vector<Room>& rooms, Pick pick = Pick::Far, std::optional<Room> from = std::nullopt);
   bool coinIn(const std::vector<Room>& rooms, Pick pick = Pick::Far);
   bool keyIn(const std::vector<Room>& rooms, Pick pick = Pick::Far, std::optional<Room> from = std::nullopt);
   bool stoneIn(const std::vector<Room>& rooms, Pick pick = Pick::Near);
   bool circleIn(const std::vector<Room>& rooms, Pick pick = Pick::Middle);
   void crystalAt(Room room);
-  void coin(int zone, Pick pick = Pick::Far, std::optional<Room> from = std::nullopt);
   void coinAt(Room room);
-  void stone(int zone, Pick pick = Pick::Near);
   void stoneAt(Room room, int32_t facing);
-  void key(int zone, Pick pick = Pick::Far, std::optional<Room> from = std::nullopt);
   void keyAt(Room room);
-  void circle(int zone, Pick pick = Pick::Middle);
   void circleAt(Room room);
 
   // A room nothing may be put in (the stairs the next floor already has there).
