@@ -14,8 +14,11 @@
 namespace {
 
 TEST(WindowDevice, HidingLosesTheDeviceAndShowingResetsItWithTheSettingsStates) {
+  // Video stays up to the end of the run (the window system alone would quit it and
+  // unload the GL driver, whose leftovers the leak checker could then not attribute).
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
   std::unique_ptr<sys::WindowSystem> windows = sys::createSdlWindowSystem();
-  if (windows == nullptr) GTEST_SKIP() << "no display";
+  ASSERT_NE(windows, nullptr);
   ASSERT_TRUE(windows->createWindow("Morvane2"));
   SDL_Window* window = sys::sdlWindowOf(*windows);
   RenderDevice render;
