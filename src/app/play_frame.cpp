@@ -5,11 +5,16 @@
 #include "app/model_slots.h"
 #include "dungeon/map_renderer.h"
 #include "dungeon/stairs_lift.h"
+#include "platform/bitmap_textures.h"
 #include "hud/screen_fade.h"
 #include "platform/keyboard.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
 #include "player/player.h"
+
+namespace {
+constexpr int ShadowTexture = 135;
+}  // namespace
 
 void playUpdate() {
   stairsLift.update();
@@ -34,9 +39,10 @@ void playDraw() {
     mapRenderer.drawUnderPlane(*device);
   stairsLift.draw(*device);
 
-  // Ground shadows: darken what lies below.
+  // Ground shadows: darken what lies below through the shadow texture.
   device->setRenderState(RenderState::SrcBlend, sys::Blend::Zero);
   device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcColor);
+  device->setTexture(0, bitmapTextures.texture(ShadowTexture));
 
   // Lit translucent models.
   device->setRenderState(RenderState::SrcBlend, sys::Blend::SrcAlpha);
