@@ -4,6 +4,8 @@
 
 #include "app/game_state.h"
 #include "app/saved_progress.h"
+#include "app/settings.h"
+#include "platform/bitmap_textures.h"
 #include "hud/screen_quads.h"
 #include "platform/sound_system.h"
 #include "sys/gfx/recording_device.h"
@@ -66,6 +68,35 @@ TEST(ScreenFade, DrawsOneFullScreenQuadOnlyWhileFading) {
   EXPECT_EQ(quad[2].x, 1024.0f);
   EXPECT_EQ(quad[2].y, 768.0f);
   EXPECT_EQ(quad[0].colour, 0x02000000u);
+}
+
+TEST(ScreenFade, TheGameOverPictureIsCentredInEitherResolution) {
+  struct Case {
+    int32_t resolution;
+    float left, top, right, bottom;
+  } cases[] = {{0, 312, 334, 712, 434}, {1, 240, 260, 560, 340}};
+  for (const Case& c : cases) {
+    settings.resolutionSetting = c.resolution;
+    sys::RecordingDevice device;
+    bitmapTextures.load(device);
+    ASSERT_NE(bitmapTextures.texture(140), nullptr);
+    screenFade.start(FadeKind::GameOver);
+    for (int i = 0; i < 40; ++i) screenFade.update(3);
+    screenFade.draw(device);
+    ASSERT_EQ(device.draws().size(), 1u);
+    auto quad = device.draws()[0]->verticesAs<ScreenVertex>();
+    ASSERT_EQ(quad.size(), 4u);
+    EXPECT_EQ(quad[0].x, c.left);
+    EXPECT_EQ(quad[0].y, c.top);
+    EXPECT_EQ(quad[2].x, c.right);
+    EXPECT_EQ(quad[2].y, c.bottom);
+    EXPECT_EQ(quad[0].colour, 0x28FFFFFFu);  // white at the fade's alpha, 40
+    EXPECT_FLOAT_EQ(quad[0].u, 0.75f);
+    EXPECT_FLOAT_EQ(quad[2].u, 1.0f);
+    EXPECT_EQ(device.draws()[0]->state.texture, bitmapTextures.texture(140));
+    bitmapTextures.release();
+  }
+  settings.resolutionSetting = 0;
 }
 
 TEST(DrawNumber, RightAlignsBelowOneHundred) {
