@@ -117,12 +117,17 @@ bool writeSaveFile(int32_t floor, const std::string& path) {
   captureGame(floor, *image);
   const std::string temporary = path + ".new";
   std::FILE* file = std::fopen(temporary.c_str(), "w");
-  if (file == nullptr) return false;
-  writeImage(file, *image);
-  bool written = std::fflush(file) == 0 && std::ferror(file) == 0 && ::fsync(::fileno(file)) == 0;
-  written = std::fclose(file) == 0 && written;
+  bool written = file != nullptr;
+  if (file != nullptr) {
+    writeImage(file, *image);
+    written = std::fflush(file) == 0 && std::ferror(file) == 0 && ::fsync(::fileno(file)) == 0;
+    written = std::fclose(file) == 0 && written;
+  }
   if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
+    if (file != nullptr) std::remove(temporary.c_str());
+    // The prompt has already sounded its confirmation; the player must not believe it.
+    std::fprintf(stderr, "Morvane2: the game could not be saved to '%s'; the previous save is unchanged.\n",
+                 path.c_str());
     return false;
   }
   return true;

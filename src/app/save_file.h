@@ -9,7 +9,8 @@ constexpr const char* SaveFileName = "fprintf.txt";
 
 // Writes the save for floor `floor`. The old save is replaced only once the new one
 // is complete on disk, so a failure or a crash while saving never loses it.
-// False when nothing could be written (play goes on either way).
+// False, after one message saying so, when nothing could be written (play goes on
+// either way).
 bool writeSaveFile(int32_t floor, const std::string& path = SaveFileName);
 
 // Reads the save back into the progress tables and the hero, then sets up the stairs

@@ -146,7 +146,12 @@ TEST_F(SaveFile, AFailedWriteKeepsTheOldSave) {
   // The temporary file cannot be made where a directory already stands.
   std::filesystem::create_directory(path_ + ".new");
   currentFloor = 5;
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(writeSaveFile(5, path_));
+  // The save sound has played: the player is told once that nothing was saved.
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
   EXPECT_EQ(contents(), old);
 }
 
