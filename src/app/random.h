@@ -7,7 +7,7 @@
 void seedRandom(uint32_t seed);
 int32_t nextRandom();  // 0 .. 32767
 
-// An integer 0 .. n - 1 (0 for n < 1).
+// An integer 0 .. n - 1 for n of 1 or more; 0 for n = 0.
 int32_t randomBelow(int32_t n);
 // The scaling randomBelow applies to a raw draw r of 0 .. 32767.
 int32_t scaleRandom(int32_t r, int32_t n);
