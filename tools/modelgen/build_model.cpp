@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "atlas.h"
+#include "posing.h"
 
 namespace modelgen {
 
@@ -138,10 +139,11 @@ BuiltModel buildModel(const ModelSpec& spec) {
   if (!spec.keyTimes.empty() && spec.pose) {
     model.animated = true;
     for (int time : spec.keyTimes) {
-      Pose pose = spec.pose(time);
+      Pose pose = spec.pose(spec, time);
+      if (spec.lift) pose = settled(spec, pose, spec.groundY + spec.lift(time));
       for (size_t j = 0; j < spec.joints.size(); ++j) {
         const JointPose& jp = j < pose.size() ? pose[j] : JointPose{};
-        model.frames[j].rotationKeys.push_back({time, fromEuler(jp.turn)});
+        model.frames[j].rotationKeys.push_back({time, normalized(jp.turn)});
         model.frames[j].positionKeys.push_back({time, spec.joints[j].pivot + jp.shift});
       }
     }

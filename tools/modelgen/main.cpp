@@ -1,4 +1,4 @@
-// modelgen OUTDIR [--only STEM...] [--preview DIR]
+// modelgen OUTDIR [--only STEM...] [--preview DIR [--close-ups T,T,...]]
 // Builds every model of the game and writes OUTDIR/<stem>.x with the textures it names
 // (x/<stem>.png, named relative to the game's working directory, whose x/ OUTDIR is).
 #include <chrono>
@@ -40,10 +40,17 @@ int main(int argc, char** argv) {
   std::filesystem::path outDir = argv[1];
   std::vector<std::string> only;
   std::filesystem::path previewDir;
+  std::vector<float> closeUps;
   for (int i = 2; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--preview" && i + 1 < argc) {
       previewDir = argv[++i];
+    } else if (arg == "--close-ups" && i + 1 < argc) {
+      for (std::string list = argv[++i]; !list.empty();) {
+        size_t comma = list.find(',');
+        closeUps.push_back(std::stof(list.substr(0, comma)));
+        list = comma == std::string::npos ? "" : list.substr(comma + 1);
+      }
     } else if (arg == "--only") {
       while (i + 1 < argc && argv[i + 1][0] != '-') only.push_back(argv[++i]);
     } else {
@@ -71,6 +78,8 @@ int main(int argc, char** argv) {
       continue;
     }
     if (!previewDir.empty()) modelgen::writePreview(model, spec, previewDir / (entry.stem + ".png"));
+    if (!previewDir.empty() && !closeUps.empty())
+      modelgen::writeCloseUps(model, spec, closeUps, previewDir / (entry.stem + "_close.png"));
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%-9s frames=%zu triangles=%d ms=%.0f\n", entry.stem.c_str(), model.frames.size(),
                 model.triangles(), ms);

@@ -19,7 +19,7 @@ struct Joint {
 
 // How one joint is posed at one key time: a turn about its pivot and a shift of it.
 struct JointPose {
-  Euler turn;
+  Quat turn;
   Vec3 shift;
 };
 using Pose = std::vector<JointPose>;  // one per joint
@@ -60,10 +60,15 @@ struct ModelSpec {
   // Animation: the whole key times at which every joint is keyed, and the pose at each.
   // No key times: a still model without an animation set.
   std::vector<int> keyTimes;
-  std::function<Pose(int time)> pose;
+  std::function<Pose(const ModelSpec& self, int time)> pose;
   // The clips the game plays (for the sheets), and the scale the game draws it at.
   std::vector<Clip> clips;
   float drawScale = 1.0f;
+  // Standing on the floor: when set, every key pose is raised or lowered as a whole
+  // (through the first joint) so that its lowest point lies `lift(time)` above groundY,
+  // the height of the floor under the model as the game draws it (model units).
+  std::function<float(int time)> lift;
+  float groundY = 0.0f;
 
   int joint(const std::string& name, int parent, const Vec3& pivot);
   int find(const std::string& name) const;  // -1 when there is none

@@ -290,4 +290,36 @@ void writePreview(const BuiltModel& model, const ModelSpec& spec, const std::fil
   sys::writePng(file.string(), sheet);
 }
 
+void writeCloseUps(const BuiltModel& model, const ModelSpec& spec, const std::vector<float>& times,
+                   const std::filesystem::path& file) {
+  const int cell = 300;
+  sys::Image sheet;
+  sheet.width = cell * 4;
+  sheet.height = cell * static_cast<int>(times.size());
+  sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 0);
+  float s = spec.drawScale;
+  Bounds b = boundsAt(model, times.empty() ? 0.0f : 1.0f);
+  Vec3 size = (b.hi - b.lo) * s;
+  Vec3 centre = (b.hi + b.lo) * (0.5f * s);
+  float radius = std::max({size.x, size.y, size.z, 0.3f}) * 0.8f;
+  float distance = radius / std::tan(0.39f) * 1.05f;
+  sys::Matrix proj = sys::perspectiveFovLH(0.7853982f, 1.0f, 0.05f, 200.0f);
+  sys::Matrix world = sys::scaling(s, s, s);
+  const Vec3 eyes[4] = {{0, 0.1f, -1}, {1, 0.1f, 0}, {0.5f, 0.6f, 0.7f}, {0, 0.85f, -0.5f}};
+  const char* names[4] = {"FRONT", "LEFT SIDE", "BACK", "GAME"};
+  for (size_t k = 0; k < times.size(); ++k)
+    for (int c = 0; c < 4; ++c) {
+      Raster r(cell, cell, hex(0x2e3440));
+      Vec3 eye = centre + sys::normalize(eyes[c]) * distance;
+      sys::Matrix view = sys::lookAtLH(eye, centre, {0, 1, 0});
+      drawFloor(r, view * proj, std::max(1.0f, radius * 1.2f));
+      drawModel(r, model, times[k], world, view * proj);
+      blit(sheet, r, c * cell, static_cast<int>(k) * cell);
+      char label[64];
+      std::snprintf(label, sizeof label, "%s %.2f", names[c], times[k]);
+      drawLabel(sheet, c * cell + 4, static_cast<int>(k) * cell + 4, label, 0xFFFFFF);
+    }
+  sys::writePng(file.string(), sheet);
+}
+
 }  // namespace modelgen

@@ -15,5 +15,8 @@ std::vector<sys::Matrix> poseFrames(const BuiltModel& model, float time);
 // A quick software-rendered look at a model without the game's device: its standing
 // views from the game's camera and every clip at five times. For working on shapes.
 void writePreview(const BuiltModel& model, const ModelSpec& spec, const std::filesystem::path& file);
+// Larger views of chosen times, each from the front, the side, above and behind.
+void writeCloseUps(const BuiltModel& model, const ModelSpec& spec, const std::vector<float>& times,
+                   const std::filesystem::path& file);
 
 }  // namespace modelgen

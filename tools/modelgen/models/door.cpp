@@ -69,12 +69,12 @@ ModelSpec makeDoor() {
 
   m.keyTimes = {0, 1, 2, 3};
   m.clips = {{"OPEN", 0, 3}};
-  m.pose = [](int time) {
+  m.pose = [](const ModelSpec&, int time) {
     Pose p(3);
     float open = time <= 0 ? 0.0f : time == 1 ? 0.45f : 1.0f;
     // Both leaves swing toward +z: the left one turning negative, the right positive.
-    p[1].turn.yaw = -Swing * open;
-    p[2].turn.yaw = Swing * open;
+    p[1].turn = fromEuler({0, -Swing * open, 0});
+    p[2].turn = fromEuler({0, Swing * open, 0});
     return p;
   };
   return m;
