@@ -2,6 +2,11 @@
 
 namespace modelgen {
 
+sys::Matrix gamePlacement(const Vec3& at, const Vec3& scale, float pitchDegrees, float yawDegrees) {
+  return sys::scaling(scale.x, scale.y, scale.z) * sys::rotationX(radians(pitchDegrees)) *
+         sys::rotationY(radians(yawDegrees)) * sys::translation(at.x, at.y, at.z);
+}
+
 int ModelSpec::joint(const std::string& name, int parent, const Vec3& pivot) {
   joints.push_back({name, parent, pivot});
   return static_cast<int>(joints.size()) - 1;

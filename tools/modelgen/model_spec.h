@@ -50,6 +50,17 @@ struct Clip {
   int end = 0;
 };
 
+// A way the game draws the model: its world matrix relative to the middle of the room
+// (render units), and the opacity and lighting of that pass.
+struct Placement {
+  std::string name;
+  sys::Matrix world;
+  float opacity = 1.0f;
+  bool additive = false;  // added onto the scene (the magic circle)
+};
+// The game's placement: scale, then pitch about x, then yaw about y, then move.
+sys::Matrix gamePlacement(const Vec3& at, const Vec3& scale, float pitchDegrees, float yawDegrees);
+
 struct ModelSpec {
   std::string name;  // file stem under x/
   std::vector<Joint> joints;
@@ -64,6 +75,7 @@ struct ModelSpec {
   // The clips the game plays (for the sheets), and the scale the game draws it at.
   std::vector<Clip> clips;
   float drawScale = 1.0f;
+  std::vector<Placement> placements;  // empty: at drawScale, turned to the four facings
   // Standing on the floor: when set, every key pose is raised or lowered as a whole
   // (through the first joint) so that its lowest point lies `lift(time)` above groundY,
   // the height of the floor under the model as the game draws it (model units).

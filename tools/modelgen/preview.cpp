@@ -52,7 +52,7 @@ Rgb sample(const sys::Image* tex, float u, float v) {
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
 }
 
-void drawTriangle(Raster& r, const ClipVertex (&cv)[3], const sys::Image* tex, float opacity) {
+void drawTriangle(Raster& r, const ClipVertex (&cv)[3], const sys::Image* tex, float opacity, bool additive = false) {
   for (const auto& v : cv)
     if (v.w < 0.05f) return;
   float sx[3], sy[3], iz[3], iw[3];
@@ -84,7 +84,9 @@ void drawTriangle(Raster& r, const ClipVertex (&cv)[3], const sys::Image* tex, f
       float v = (b0 * cv[0].v * iw[0] + b1 * cv[1].v * iw[1] + b2 * cv[2].v * iw[2]) / wsum;
       Rgb vc = (cv[0].c * (b0 * iw[0]) + cv[1].c * (b1 * iw[1]) + cv[2].c * (b2 * iw[2])) * (1.0f / wsum);
       Rgb c = sample(tex, u, v) * vc;
-      if (opacity < 1.0f) {
+      if (additive) {
+        c = Rgb{r.color[at * 3], r.color[at * 3 + 1], r.color[at * 3 + 2]} + c * opacity;
+      } else if (opacity < 1.0f) {
         c = mix(Rgb{r.color[at * 3], r.color[at * 3 + 1], r.color[at * 3 + 2]}, c, opacity);
       } else {
         r.depth[at] = z;
@@ -102,7 +104,7 @@ const sys::Image* textureOf(const BuiltModel& model, const std::string& name) {
 }
 
 void drawModel(Raster& r, const BuiltModel& model, float time, const sys::Matrix& world, const sys::Matrix& viewProj,
-               float opacity = 1.0f) {
+               float opacity = 1.0f, bool additive = false) {
   std::vector<sys::Matrix> frames = poseFrames(model, time);
   for (size_t f = 0; f < model.frames.size(); ++f) {
     const BuiltMesh& m = model.frames[f].mesh;
@@ -123,7 +125,7 @@ void drawModel(Raster& r, const BuiltModel& model, float time, const sys::Matrix
       const auto& face = m.faces[t];
       const sys::Image* tex = textureOf(model, m.materialTextures[m.faceMaterials[t]]);
       ClipVertex tri[3] = {cv[face[0]], cv[face[1]], cv[face[2]]};
-      drawTriangle(r, tri, tex, opacity);
+      drawTriangle(r, tri, tex, opacity, additive);
     }
   }
 }
@@ -232,8 +234,9 @@ std::vector<sys::Matrix> poseFrames(const BuiltModel& model, float time) {
 void writePreview(const BuiltModel& model, const ModelSpec& spec, const std::filesystem::path& file) {
   const int cell = 200, columns = 5;
   std::vector<Clip> clips = spec.clips;
-  if (clips.empty()) clips.push_back({"STILL", 0, 0});
-  int rows = 1 + static_cast<int>(clips.size());
+  bool still = clips.empty();
+  if (still) clips.push_back({"STILL", 0, 0});
+  int rows = still ? 1 : 1 + static_cast<int>(clips.size());
   sys::Image sheet;
   sheet.width = cell * columns;
   sheet.height = cell * rows;
@@ -249,29 +252,37 @@ void writePreview(const BuiltModel& model, const ModelSpec& spec, const std::fil
   float distance = radius / std::tan(0.39f) * 1.05f;
   float floorHalf = std::max(1.0f, radius * 1.2f);
 
-  // First row: the game's view from above and behind, turned to yaw 0, 90, 180, 270, and
-  // a side view.
-  for (int c = 0; c < columns; ++c) {
-    Raster r(cell, cell, hex(0x2a3344));
-    sys::Matrix view;
-    sys::Matrix w = world;
-    if (c < 4) {
-      w = world * sys::rotationY(radians(90.0f * c));
-      Vec3 target = centre;
-      Vec3 eye = target + Vec3{0, 11.0f, -6.0f} * (distance / 12.5f);
-      view = sys::lookAtLH(eye, target, {0, 1, 0});
-    } else {
-      Vec3 eye = centre + Vec3{distance, 0.15f * distance, 0};
-      view = sys::lookAtLH(eye, centre, {0, 1, 0});
+  // First row: the ways the game draws it, seen from the game's camera above and behind
+  // (or, without placements, at its scale turned to the four facings, and from the side).
+  std::vector<Placement> placements = spec.placements;
+  if (placements.empty())
+    for (int c = 0; c < 4; ++c)
+      placements.push_back({"YAW " + std::to_string(90 * c), gamePlacement({}, {s, s, s}, 0, 90.0f * c)});
+  Bounds pb;
+  for (const auto& pl : placements) {
+    Bounds one = boundsAt(model, static_cast<float>(clips[0].start));
+    for (int k = 0; k < 8; ++k) {
+      Vec3 corner{k & 1 ? one.hi.x : one.lo.x, k & 2 ? one.hi.y : one.lo.y, k & 4 ? one.hi.z : one.lo.z};
+      Vec3 q = transformPoint(corner, pl.world);
+      pb.lo = {std::min(pb.lo.x, q.x), std::min(pb.lo.y, q.y), std::min(pb.lo.z, q.z)};
+      pb.hi = {std::max(pb.hi.x, q.x), std::max(pb.hi.y, q.y), std::max(pb.hi.z, q.z)};
     }
-    drawFloor(r, view * proj, floorHalf);
-    drawModel(r, model, static_cast<float>(clips[0].start), w, view * proj);
+  }
+  Vec3 pcentre = (pb.lo + pb.hi) * 0.5f;
+  float pradius = std::max({pb.hi.x - pb.lo.x, pb.hi.y - pb.lo.y, pb.hi.z - pb.lo.z, 1.0f}) * 0.75f;
+  float pdistance = pradius / std::tan(0.39f) * 1.05f;
+  for (int c = 0; c < columns && c < static_cast<int>(placements.size()); ++c) {
+    Raster r(cell, cell, hex(0x2a3344));
+    Vec3 eye = pcentre + sys::normalize(Vec3{0, 11.0f, -6.0f}) * pdistance;
+    sys::Matrix view = sys::lookAtLH(eye, pcentre, {0, 1, 0});
+    drawFloor(r, view * proj, 1.0f);
+    drawModel(r, model, static_cast<float>(clips[0].start), placements[static_cast<size_t>(c)].world, view * proj,
+              placements[static_cast<size_t>(c)].opacity, placements[static_cast<size_t>(c)].additive);
     blit(sheet, r, c * cell, 0);
-    const char* names[5] = {"YAW 0", "YAW 90", "YAW 180", "YAW 270", "SIDE"};
-    drawLabel(sheet, c * cell + 4, 4, names[c], 0xFFFFFF);
+    drawLabel(sheet, c * cell + 4, 4, placements[static_cast<size_t>(c)].name, 0xFFFFFF);
   }
   // Then each clip at five times, seen from the front and a little to the side.
-  for (size_t k = 0; k < clips.size(); ++k) {
+  for (size_t k = 0; k < clips.size() && !still; ++k) {
     const Clip& clip = clips[k];
     for (int c = 0; c < columns; ++c) {
       float time = clip.start + (clip.end - clip.start) * (c / 4.0f);
