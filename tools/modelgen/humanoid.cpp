@@ -66,3 +66,14 @@ void stride(Poser& p, const Humanoid& h, float phase, const Gait& g) {
 }
 
 }  // namespace modelgen
+
+namespace modelgen {
+
+HumanoidSize scaled(HumanoidSize s, float k) {
+  for (float* v : {&s.hip, &s.legSpread, &s.thigh, &s.shin, &s.spine, &s.neck, &s.shoulderX, &s.shoulderY,
+                   &s.upperArm, &s.forearm})
+    *v *= k;
+  return s;
+}
+
+}  // namespace modelgen

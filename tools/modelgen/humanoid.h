@@ -56,3 +56,10 @@ void stride(Poser& p, const Humanoid& h, float phase, const Gait& g);
 void relaxArms(Poser& p, const Humanoid& h, float out = 7.0f, float elbow = 10.0f);
 
 }  // namespace modelgen
+
+namespace modelgen {
+
+// The rig's proportions all grown or shrunk by k.
+HumanoidSize scaled(HumanoidSize s, float k);
+
+}  // namespace modelgen

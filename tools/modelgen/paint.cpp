@@ -64,10 +64,14 @@ Rgb albedo(const Paint& p, const Texel& t, bool& glow) {
       break;
     }
     case Pattern::Bandage: {
-      float strip = t.chartUnits.y * p.scale + 0.3f * std::sin(t.chartUnits.x * 6.0f);
-      float edge = std::fabs(std::fmod(strip, 1.0f) - 0.5f) * 2.0f;
-      float line = smoothstep(0.85f, 1.0f, edge);
-      c = mix(p.base, p.alt, line * 0.8f + 0.2f * smoothstep(0.5f, 0.9f, n)) * (1.0f + grain);
+      // Strips wound slantwise, each its own shade, dark where they overlap.
+      float strip = t.chartUnits.y * p.scale + t.chartUnits.x * 1.5f;
+      float index = std::floor(strip);
+      float edge = std::fabs((strip - index) - 0.5f) * 2.0f;
+      float tone = 0.82f + 0.3f * random01(hash3(static_cast<int>(index), 0, 0, p.seed));
+      float line = smoothstep(0.7f, 1.0f, edge);
+      float grime = smoothstep(0.45f, 0.8f, fbm(q * 0.7f, p.seed + 3));
+      c = mix(p.base * tone, p.alt, std::max(line * 0.75f, grime * 0.6f)) * (1.0f + grain);
       break;
     }
     case Pattern::Scales: {

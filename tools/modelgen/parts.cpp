@@ -50,3 +50,20 @@ Shape slab(const std::vector<Vec2>& outline, float thickness, const Vec3& at, co
 }
 
 }  // namespace modelgen
+
+#include "noise.h"
+
+namespace modelgen {
+
+Shape rock(const Vec3& at, const Vec3& radii, uint32_t seed, float roughness) {
+  Shape s = ellipsoid(radii, 7, 5);
+  for (auto& p : s[0].positions) {
+    Vec3 unit{p.x / radii.x, p.y / radii.y, p.z / radii.z};
+    float n = valueNoise(unit * 1.7f + Vec3{static_cast<float>(seed), 0, 0}, seed);
+    p = p * (1.0f + roughness * (n - 0.5f) * 2.0f) + at;
+  }
+  s[0].creaseDegrees = 25.0f;
+  return s;
+}
+
+}  // namespace modelgen

@@ -37,14 +37,14 @@ Poser& Poser::shift(int joint, const Vec3& by) {
 
 Quat Poser::worldTurn(int joint) const {
   Quat q = pose_[static_cast<size_t>(joint)].turn;
-  for (int p = spec_.joints[static_cast<size_t>(joint)].parent; p >= 0; p = spec_.joints[static_cast<size_t>(p)].parent)
+  for (int p = spec_->joints[static_cast<size_t>(joint)].parent; p >= 0; p = spec_->joints[static_cast<size_t>(p)].parent)
     q = then(q, pose_[static_cast<size_t>(p)].turn);
   return normalized(q);
 }
 
 Poser& Poser::aim(int joint, const Vec3& bone, const Vec3& direction, float twistDegrees) {
   Quat world = then(axisAngle(bone, radians(twistDegrees)), arc(bone, direction));
-  int parent = spec_.joints[static_cast<size_t>(joint)].parent;
+  int parent = spec_->joints[static_cast<size_t>(joint)].parent;
   Quat parentWorld = parent >= 0 ? worldTurn(parent) : Quat{};
   pose_[static_cast<size_t>(joint)].turn = normalized(then(world, inverse(parentWorld)));
   return *this;

@@ -13,8 +13,8 @@ namespace modelgen {
 // standing frame, whatever its parents do.
 class Poser {
  public:
-  explicit Poser(const ModelSpec& spec) : spec_(spec), pose_(spec.joints.size()) {}
-  explicit Poser(const ModelSpec& spec, Pose start) : spec_(spec), pose_(std::move(start)) {}
+  explicit Poser(const ModelSpec& spec) : spec_(&spec), pose_(spec.joints.size()) {}
+  Poser(const ModelSpec& spec, Pose start) : spec_(&spec), pose_(std::move(start)) {}
 
   Poser& turn(int joint, const Euler& e);
   Poser& turnBy(int joint, const Euler& e);  // applied after what the joint has
@@ -27,7 +27,7 @@ class Poser {
   operator Pose() const { return pose_; }
 
  private:
-  const ModelSpec& spec_;
+  const ModelSpec* spec_;
   Pose pose_;
 };
 
