@@ -145,6 +145,7 @@ BuiltModel buildModel(const ModelSpec& spec) {
         const JointPose& jp = j < pose.size() ? pose[j] : JointPose{};
         model.frames[j].rotationKeys.push_back({time, normalized(jp.turn)});
         model.frames[j].positionKeys.push_back({time, spec.joints[j].pivot + jp.shift});
+        model.frames[j].scaleKeys.push_back({time, jp.scale});
       }
     }
     for (auto& f : model.frames) {
@@ -154,6 +155,9 @@ BuiltModel buildModel(const ModelSpec& spec) {
       still = true;
       for (const auto& k : f.positionKeys) still = still && samePosition(k.position, f.positionKeys[0].position);
       if (still) f.positionKeys = {{0, f.positionKeys[0].position}};
+      bool unscaled = true;
+      for (const auto& k : f.scaleKeys) unscaled = unscaled && samePosition(k.position, {1, 1, 1});
+      if (unscaled) f.scaleKeys.clear();
     }
   }
   return model;

@@ -37,6 +37,7 @@ struct BuiltFrame {
   Vec3 pivot;
   BuiltMesh mesh;
   std::vector<RotationKey> rotationKeys;
+  std::vector<PositionKey> scaleKeys;  // none when the frame never changes size
   std::vector<PositionKey> positionKeys;
 };
 

@@ -21,6 +21,7 @@ struct Joint {
 struct JointPose {
   Quat turn;
   Vec3 shift;
+  Vec3 scale{1, 1, 1};  // squash and stretch about the pivot, before the turn
 };
 using Pose = std::vector<JointPose>;  // one per joint
 

@@ -60,7 +60,8 @@ Rgb albedo(const Paint& p, const Texel& t, bool& glow) {
     }
     case Pattern::Fur: {
       float strand = valueNoise({t.chartUnits.x * p.scale * 12.0f, t.chartUnits.y * p.scale * 1.5f, 0}, p.seed);
-      c = mix(p.base, p.alt, strand * 0.7f) * (1.0f + grain);
+      float patch = smoothstep(0.4f, 0.7f, fbm(q * 0.5f, p.seed + 7));
+      c = mix(p.base, p.alt, strand * 0.3f + patch * 0.35f) * (1.0f + grain);
       break;
     }
     case Pattern::Bandage: {

@@ -55,6 +55,7 @@ Pose blend(const Pose& a, const Pose& b, float t) {
   for (size_t i = 0; i < a.size(); ++i) {
     out[i].turn = normalized(sys::slerp(a[i].turn, b[i].turn, t));
     out[i].shift = lerp(a[i].shift, b[i].shift, t);
+    out[i].scale = lerp(a[i].scale, b[i].scale, t);
   }
   return out;
 }
@@ -78,7 +79,9 @@ std::vector<sys::Matrix> jointMatrices(const ModelSpec& spec, const Pose& pose) 
   for (size_t j = 0; j < spec.joints.size(); ++j) {
     const Joint& joint = spec.joints[j];
     Vec3 at = joint.pivot + pose[j].shift;
-    sys::Matrix local = sys::rotationQuaternion(normalized(pose[j].turn)) * sys::translation(at.x, at.y, at.z);
+    const Vec3& k = pose[j].scale;
+    sys::Matrix local = sys::scaling(k.x, k.y, k.z) * sys::rotationQuaternion(normalized(pose[j].turn)) *
+                        sys::translation(at.x, at.y, at.z);
     m[j] = joint.parent < 0 ? local : local * m[static_cast<size_t>(joint.parent)];
   }
   return m;

@@ -14,6 +14,7 @@ namespace modelgen {
 class Poser {
  public:
   explicit Poser(const ModelSpec& spec) : spec_(&spec), pose_(spec.joints.size()) {}
+  Poser(const ModelSpec& spec, const Poser& from) : spec_(&spec), pose_(from.pose_) {}
   Poser(const ModelSpec& spec, Pose start) : spec_(&spec), pose_(std::move(start)) {}
 
   Poser& turn(int joint, const Euler& e);
@@ -24,6 +25,7 @@ class Poser {
   Poser& aim(int joint, const Vec3& bone, const Vec3& direction, float twistDegrees = 0.0f);
   Quat worldTurn(int joint) const;  // the joint's turn with all its parents'
   const Pose& pose() const { return pose_; }
+  Pose& pose() { return pose_; }
   operator Pose() const { return pose_; }
 
  private:

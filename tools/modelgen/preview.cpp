@@ -207,6 +207,13 @@ std::vector<sys::Matrix> poseFrames(const BuiltModel& model, float time) {
       continue;
     }
     sys::Matrix m;
+    if (!fr.scaleKeys.empty()) {
+      size_t a, b;
+      float t;
+      bracket(fr.scaleKeys, time, a, b, t);
+      Vec3 k = lerp(fr.scaleKeys[a].position, fr.scaleKeys[b].position, t);
+      m = m * sys::scaling(k.x, k.y, k.z);
+    }
     if (!fr.rotationKeys.empty()) {
       size_t a, b;
       float t;

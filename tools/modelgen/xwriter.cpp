@@ -277,6 +277,17 @@ void writeAnimation(Out& out, const BuiltFrame& f) {
            num(q.z) + ";;";
   });
   out.line(2, "}");
+  if (!f.scaleKeys.empty()) {
+    out.line(0, "");
+    out.line(2, "AnimationKey {");
+    out.line(3, "1;");
+    out.line(3, std::to_string(f.scaleKeys.size()) + ";");
+    list(out, 3, f.scaleKeys.size(), [&](size_t i) {
+      const Vec3& k = f.scaleKeys[i].position;
+      return std::to_string(f.scaleKeys[i].time) + ";3;" + num(k.x) + "," + num(k.y) + "," + num(k.z) + ";;";
+    });
+    out.line(2, "}");
+  }
   out.line(0, "");
   out.line(2, "AnimationKey {");
   out.line(3, "2;");

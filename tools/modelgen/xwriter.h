@@ -10,7 +10,8 @@ namespace modelgen {
 // frame hierarchy with FrameTransformMatrix, Mesh, MeshNormals, MeshTextureCoords,
 // MeshVertexColors where there are vertex colours, MeshMaterialList with white
 // materials naming their textures, and one AnimationSet with an Animation per frame
-// (frame reference first, then rotation keys, then position keys).
+// (frame reference first, then rotation keys, scale keys where the frame changes size,
+// then position keys).
 std::string writeXFile(const BuiltModel& model);
 
 }  // namespace modelgen
