@@ -10,10 +10,18 @@
 #include "app/game_window.h"
 #include "app/headless_run.h"
 #include "app/main_loop.h"
+#include "app/model_slots.h"
 #include "app/random.h"
 #include "app/settings.h"
 #include "app/state_steps.h"
+#include "dungeon/map_renderer.h"
+#include "platform/bitmap_textures.h"
+#include "platform/keyboard.h"
 #include "platform/render_device.h"
+#include "platform/sound_system.h"
+#include "sys/audio/audio.h"
+#include "sys/audio/recording_audio.h"
+#include "sys/input/input_system.h"
 #include "sys/log/debug_output.h"
 #include "sys/window/window_system.h"
 
@@ -27,7 +35,13 @@ DeviceKind deviceKindFor(const CommandLine& options) {
   return options.gl ? DeviceKind::Offscreen : DeviceKind::Null;
 }
 
-void shutDown() { renderDevice.release(); }
+// Shutdown in the game's order: the device, the keyboard, then the sound.
+void shutDown() {
+  releaseAllModels();
+  renderDevice.release();
+  keyboard.release();
+  soundSystem.shutdown();
+}
 
 }  // namespace
 
@@ -61,8 +75,21 @@ int gameMain(int argc, char** argv) {
   settings = options.settings.value_or(Settings{});
 
   if (!renderDevice.create(*window, settings, deviceKindFor(options))) return 0;
+  if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(headless.heldKeys()) : sys::createSdlInput()))
+    return 0;
 
   angleTables.build();
+  bitmapTextures.load(*renderDevice.device());
+  mapRenderer.buildGeometry(*renderDevice.device());
+  if (options.headless)
+    soundSystem.start(sys::createRecordingAudio());
+  else
+    soundSystem.start(sys::createMixerAudio());
+  soundSystem.load();
+  setModelMessageBox([](const std::string& caption, const std::string& text) {
+    if (gameWindow != nullptr) gameWindow->messageBox(caption, text);
+  });
+  loadSharedModels(*renderDevice.device());
 
   if (options.floor) practiceFloor = *options.floor;
   gameState = options.floor ? NewGame : LoadOpening;

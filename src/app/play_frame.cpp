@@ -1,11 +1,58 @@
 #include "app/play_frame.h"
 
 #include "app/camera.h"
+#include "app/game_state.h"
+#include "app/model_slots.h"
+#include "dungeon/map_renderer.h"
 #include "dungeon/stairs_lift.h"
+#include "hud/screen_fade.h"
+#include "platform/keyboard.h"
+#include "platform/render_device.h"
+#include "platform/sound_system.h"
+#include "player/player.h"
 
 void playUpdate() {
   stairsLift.update();
+  player.update(keyboard, currentFloor, heroModel.get(), heroModel2.get());
+  soundSystem.updateCrossFade();
+  screenFade.update(currentFloor);
   camera.updatePlay();
 }
 
-void playDraw() { stairsLift.draw(); }
+void playDraw() {
+  sys::Device* device = renderDevice.device();
+  if (device == nullptr) return;
+  using sys::RenderState;
+
+  // Opaque models and the map, with the states the last frame left: blending on,
+  // lighting off, depth on.
+  player.drawOpaque(*device, heroModel.get(), heroModel2.get());
+  mapRenderer.drawMap(*device, currentFloor);
+  if (currentFloor == 50)
+    mapRenderer.drawUnderPlaneLong(*device);
+  else
+    mapRenderer.drawUnderPlane(*device);
+  stairsLift.draw(*device);
+
+  // Ground shadows: darken what lies below.
+  device->setRenderState(RenderState::SrcBlend, sys::Blend::Zero);
+  device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcColor);
+
+  // Lit translucent models.
+  device->setRenderState(RenderState::SrcBlend, sys::Blend::SrcAlpha);
+  device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcAlpha);
+  device->setRenderState(RenderState::Lighting, 1u);
+  player.drawTranslucent(*device, heroModel.get());
+
+  // Unlit models.
+  device->setRenderState(RenderState::Lighting, 0u);
+
+  // Depth-free effects, souls and health bars.
+  device->setRenderState(RenderState::ZEnable, 0u);
+  device->setRenderState(RenderState::ZEnable, 1u);
+
+  // The HUD and the fade on top.
+  device->setRenderState(RenderState::SrcBlend, sys::Blend::SrcAlpha);
+  device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcAlpha);
+  screenFade.draw(*device);
+}

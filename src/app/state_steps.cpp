@@ -2,7 +2,9 @@
 
 #include "app/camera.h"
 #include "app/game_state.h"
+#include "app/model_slots.h"
 #include "app/opening.h"
+#include "app/prompts.h"
 #include "app/play_frame.h"
 #include "app/saved_progress.h"
 #include "app/stairs_setup.h"
@@ -11,7 +13,9 @@
 #include "dungeon/floor_layout.h"
 #include "dungeon/stairs_placement.h"
 #include "dungeon/stairs_state.h"
+#include "hud/screen_fade.h"
 #include "platform/render_device.h"
+#include "platform/sound_system.h"
 #include "player/player.h"
 
 int32_t practiceFloor = 0;
@@ -35,12 +39,16 @@ void runStateStep() {
 }
 
 void loadOpeningStep() {
+  if (sys::Device* device = renderDevice.device()) loadOpeningModels(*device);
+  player.setUpTitle();
   camera.setUpOpening();
   openingFrame = 0;
   titleAlpha = 0;
   titleCursor = 0;
   titleOrbit = 820;
   titlePhase = 0;
+  soundSystem.setLooping(OpenningWav);
+  soundSystem.playSound(OpenningWav);
   gameState = Opening;
 }
 
@@ -73,6 +81,7 @@ void newGameStep() {
     coinPresent[f] = floorLayout.coinInitial[f];
   }
   bossDefeated = 0;
+  releaseOpeningModels();
   gameState = Descend;
 }
 
@@ -94,7 +103,26 @@ void ascendStep() {
   gameState = EnterFloor;
 }
 
-void enterFloorStep() { gameState = Play; }
+void enterFloorStep() {
+  screenFade.reset();
+  player.setUpFloor();
+  screenFade.start(FadeKind::FadeIn);
+  if (currentFloor == 50) {
+    // The boss floor starts its own music when the boss appears.
+    soundSystem.stopSound(MainMid);
+    soundSystem.stopSound(Main2Mid);
+  } else {
+    musicVolume = -9600;  // silent; the fade-in raises it
+    soundSystem.applyMusicVolume();
+    bool crystalStanding = false;
+    for (int slot = 0; slot < 3; ++slot)
+      if (floorLayout.crystalPresent[currentFloor][slot] != 0 && crystalState[currentFloor][slot] != 4) crystalStanding = true;
+    const SoundId music = crystalStanding ? MainMid : Main2Mid;
+    soundSystem.setLooping(music);
+    soundSystem.playMusic(music);
+  }
+  gameState = Play;
+}
 
 void playStep() {
   playUpdate();
@@ -103,21 +131,29 @@ void playStep() {
   renderDevice.endFrame();
 }
 
-void loadEndingStep() { gameState = Ending; }
+void loadEndingStep() {
+  soundSystem.playMusic(EndingMid);
+  screenFade.start(FadeKind::FadeIn);
+  gameState = Ending;
+}
 
 void endingStep() {
+  screenFade.update(0);  // floor 0: the boss floor's ending rule cannot fire here
   renderDevice.beginFrame();
+  if (sys::Device* device = renderDevice.device()) screenFade.draw(*device);
   renderDevice.endFrame();
 }
 
 void quitPromptStep() {
   renderDevice.beginFrame();
   playDraw();
+  if (sys::Device* device = renderDevice.device()) drawQuitPrompt(*device);
   renderDevice.endFrame();
 }
 
 void savePromptStep() {
   renderDevice.beginFrame();
   playDraw();
+  if (sys::Device* device = renderDevice.device()) drawSavePrompt(*device);
   renderDevice.endFrame();
 }

@@ -5,6 +5,9 @@
 #include "app/game_state.h"
 #include "app/trace.h"
 #include "dungeon/stairs_state.h"
+#include "platform/sound_system.h"
+#include "app/camera.h"
+#include "player/explored_map.h"
 #include "player/player.h"
 
 namespace {
@@ -15,6 +18,13 @@ constexpr std::array fields{
     TraceField{"posX", [] { return int64_t{player.posX}; }},
     TraceField{"posY", [] { return int64_t{player.posY}; }},
     TraceField{"posZ", [] { return int64_t{player.posZ}; }},
+    TraceField{"action", [] { return static_cast<int64_t>(player.action); }},
+    TraceField{"facing", [] { return static_cast<int64_t>(player.facing); }},
+    TraceField{"yawDeg", [] { return int64_t{player.yawDeg}; }},
+    TraceField{"stepSpeed", [] { return int64_t{player.stepSpeed}; }},
+    TraceField{"eyeHeight", [] { return int64_t{camera.eyeHeight}; }},
+    TraceField{"backDistance", [] { return int64_t{camera.backDistance}; }},
+    TraceField{"explored", [] { return int64_t{exploredCount(currentFloor)}; }},
     TraceField{"downStairX", [] { return int64_t{downStairX}; }},
     TraceField{"downStairZ", [] { return int64_t{downStairZ}; }},
     TraceField{"hasDownStair", [] { return int64_t{hasDownStair}; }},
@@ -25,6 +35,8 @@ constexpr std::array fields{
     TraceField{"liftDepth", [] { return int64_t{liftDepth}; }},
     TraceField{"climbDepth", [] { return int64_t{climbDepth}; }},
     TraceField{"ascending", [] { return int64_t{ascending}; }},
+    TraceField{"musicVolume", [] { return int64_t{musicVolume}; }},
+    TraceField{"crossFadeState", [] { return int64_t{soundSystem.crossFadeState}; }},
 };
 
 }  // namespace

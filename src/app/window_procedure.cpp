@@ -2,11 +2,13 @@
 
 #include "app/game_state.h"
 #include "app/game_window.h"
+#include "app/model_slots.h"
 #include "app/prompt_state.h"
 #include "app/save_file.h"
 #include "app/title_state.h"
 #include "hud/automap_state.h"
 #include "platform/render_device.h"
+#include "platform/sound_system.h"
 #include "player/player.h"
 #include "sys/window/virtual_keys.h"
 #include "sys/window/window_system.h"
@@ -31,25 +33,45 @@ void onEscape() {
 
 void onSpace() {
   switch (gameState) {
-    case Opening: gameState = Title; break;
+    case Opening:
+      gameState = Title;
+      soundSystem.stopSound(OpenningWav);
+      break;
     case Title:
       if (titleCursor == 0 && titlePhase == 0) {
         titlePhase = 1;
       } else if (titleCursor == 0) {
         gameState = NewGame;
+      } else if (readSaveFile() == 1) {
+        gameState = EnterFloor;
+        releaseOpeningModels();
       } else {
-        gameState = readSaveFile() == 1 ? EnterFloor : NewGame;
+        gameState = NewGame;
+      }
+      soundSystem.playSound(KeygetWav);
+      break;
+    case Play:
+      if ((player.action == PlayerAction::Walk || player.action == PlayerAction::Run) &&
+          player.stoneAt(TestShape::Strike) != NothingThere) {
+        soundSystem.playSound(SaveWav);
+        gameState = SavePrompt;
       }
       break;
     case QuitPrompt:
       if (quitChoice == 1) {
+        soundSystem.playSound(SaveWav);
         gameState = Play;
       } else {
         postQuit(1);
       }
       break;
     case SavePrompt:
-      if (saveChoice == 0) writeSaveFile(currentFloor);
+      if (saveChoice == 1) {
+        soundSystem.playSound(SaveWav);
+      } else {
+        soundSystem.playSound(KeygetWav);
+        writeSaveFile(currentFloor);
+      }
       gameState = Play;
       break;
     default: break;
@@ -57,8 +79,9 @@ void onSpace() {
 }
 
 void onChoice(int32_t choice) {
-  if (gameState == SavePrompt) saveChoice = choice;
-  if (gameState == QuitPrompt) quitChoice = choice;
+  if (gameState != SavePrompt && gameState != QuitPrompt) return;
+  (gameState == SavePrompt ? saveChoice : quitChoice) = choice;
+  soundSystem.playSound(SentakuWav);
 }
 
 void onKeyDown(uint32_t key) {
@@ -68,11 +91,14 @@ void onKeyDown(uint32_t key) {
     case sys::vk::Left: onChoice(0); break;
     case sys::vk::Right: onChoice(1); break;
     case sys::vk::Up:
-      if (gameState == Title && titlePhase == 0 && titleCursor == 1) titleCursor = 0;
+    case sys::vk::Down: {
+      const int32_t from = key == sys::vk::Up ? 1 : 0;
+      if (gameState == Title && titlePhase == 0 && titleCursor == from) {
+        titleCursor = 1 - from;
+        soundSystem.playSound(SentakuWav);
+      }
       break;
-    case sys::vk::Down:
-      if (gameState == Title && titlePhase == 0 && titleCursor == 0) titleCursor = 1;
-      break;
+    }
     case sys::vk::A:
       if (gameState == Play) automapHidden = automapHidden == 0 ? 1 : 0;
       break;

@@ -3,6 +3,13 @@
 #include <cstdint>
 
 #include "player/player_types.h"
+#include "sys/input/key_state.h"
+
+class Keyboard;
+class Model;
+namespace sys {
+class Device;
+}
 
 // The hero: the record nearly every subsystem reads, and the hero's control and movement.
 class Player {
@@ -15,6 +22,20 @@ class Player {
   void setUpFloor();
   // The opening's starting pose (in front of the backdrop, facing right).
   void setUpTitle();
+
+  // One play frame: keys, action, movement, clips, stairs, turning, explored marks.
+  void update(Keyboard& keys, int32_t floor, Model* hero, Model* hero2);
+  // Reads the keys and picks the action; the Facing of the arrow held, or None.
+  Facing readInput(Keyboard& keys, int32_t floor);
+  // The attack step of a frame in Attack: the swing's clip, its sound and its one hit test.
+  void attackStep(int32_t floor, Model* hero, Model* hero2);
+
+  // The opaque hero (only at full opacity): the second look from ten coins on.
+  void drawOpaque(sys::Device& device, Model* hero, Model* hero2) const;
+  // The see-through hero of the opening and the title (any opacity but full).
+  void drawTranslucent(sys::Device& device, Model* hero) const;
+  // The opening's poses: `action` as a pose number 0 .. 4, each a clip held at its end.
+  void poseOpening(Model* hero);
 
   // The part of this frame's step toward `direction` that a wall cuts off, 0 .. stepSpeed.
   int32_t wallCheck(Facing direction, int32_t floor) const;
@@ -29,6 +50,16 @@ class Player {
   // 1 when the floor has those stairs and the hero stands in their room, else 0.
   int32_t onDownStairs() const;
   int32_t onUpStairs() const;
+
+  // What stands where the hero is (contact) or where his blow lands (strike): an enemy
+  // slot 0 .. 9, a crystal slot 0 .. 2, or 1 for the coin and the save stone; 999 when
+  // nothing is there.
+  int32_t enemyAt(TestShape shape) const;
+  int32_t crystalAt(TestShape shape) const;
+  int32_t coinAt(TestShape shape) const;
+  int32_t stoneAt(TestShape shape) const;
+  // 1 when a closed door stops the hero (which may unlock it with a key), else 999.
+  int32_t doorBlocks(int32_t floor);
 
   // Saved with the game.
   int32_t posX = 0;  // world units, 0 .. 42000
@@ -55,6 +86,11 @@ class Player {
 
  private:
   void loadClips();
+  void movementStep(Facing direction, int32_t floor, Model* hero, Model* hero2);
+  // Poses both hero models at a clip time (thousandths of a model time unit).
+  static void pose(Model* hero, Model* hero2, int32_t clipTime);
+  static void poseStanding(Model* hero, Model* hero2);
+  sys::KeyState keys_{};
 };
 
 extern Player player;

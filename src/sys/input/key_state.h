@@ -9,4 +9,6 @@ namespace sys {
 using KeyState = std::array<uint8_t, 256>;
 constexpr uint8_t KeyDownBit = 0x80;
 
+inline bool isKeyDown(const KeyState& state, uint8_t code) { return (state[code] & KeyDownBit) != 0; }
+
 }  // namespace sys

@@ -1,0 +1,47 @@
+#include <SDL.h>
+
+#include "sys/input/input_system.h"
+#include "sys/input/sdl_scancode_map.h"
+#include "sys/window/sdl_window_system.h"
+
+namespace sys {
+namespace {
+
+class SdlKeyboard final : public KeyboardDevice {
+ public:
+  bool setDataFormat() override { return true; }
+
+  bool setCooperativeLevel(WindowSystem& window) override {
+    // SDL keeps the key state only for its own windows' events.
+    if (sdlWindowOf(window) == nullptr) return false;
+    return KeyboardDevice::setCooperativeLevel(window);
+  }
+
+ protected:
+  bool readState(KeyState& state) override {
+    SDL_PumpEvents();
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    if (keys == nullptr) return false;
+    state.fill(0);
+    for (int scancode = 0; scancode < count; ++scancode)
+      if (keys[scancode] != 0)
+        if (uint8_t code = dikFromScancode(scancode); code != 0) state[code] = KeyDownBit;
+    return true;
+  }
+};
+
+class SdlInput final : public InputSystem {
+ public:
+  ~SdlInput() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+  std::unique_ptr<KeyboardDevice> createKeyboardDevice() override { return std::make_unique<SdlKeyboard>(); }
+};
+
+}  // namespace
+
+std::unique_ptr<InputSystem> createSdlInput() {
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return nullptr;
+  return std::make_unique<SdlInput>();
+}
+
+}  // namespace sys

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "sys/xfile/token.h"
+
+namespace sys::xfile {
+
+// Splits the body of a binary file (after its 16-byte header) into tokens. Member
+// values come from integer and float lists that run on across member and structure
+// boundaries, so the read functions draw from the list in hand and open the next
+// one when it runs out. Integers of every width take 4 bytes in a list; floats take
+// 4 or 8 bytes as the header says.
+class BinaryLexer {
+ public:
+  BinaryLexer(const uint8_t* begin, const uint8_t* end, int floatBits, size_t headerBytes)
+      : begin_(begin), p_(begin), end_(end), doubles_(floatBits == 64), headerBytes_(headerBytes) {}
+
+  Token next();
+  Token peek();
+
+  bool readInteger(uint32_t& out);
+  bool readFloat(float& out);
+  bool readString(std::string& out);
+  // Passes over the list in hand or the one that follows (inside objects nobody declared).
+  bool skipList();
+
+  // An upper bound on the values still to come.
+  size_t valuesLeft() const { return listLeft_ + static_cast<size_t>(end_ - p_) / 4; }
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+  void fail(std::string_view message);
+  std::string where() const;
+
+ private:
+  enum class List : uint8_t { None, Integers, Floats };
+
+  bool need(size_t bytes);
+  uint16_t word(const uint8_t* at) const { return static_cast<uint16_t>(at[0] | (at[1] << 8)); }
+  uint32_t dword(const uint8_t* at) const {
+    return uint32_t{at[0]} | (uint32_t{at[1]} << 8) | (uint32_t{at[2]} << 16) | (uint32_t{at[3]} << 24);
+  }
+  // Opens the list token at p_; false (after failing) when it does not fit the file.
+  bool openList(uint16_t id);
+  bool nextValue(double& value, bool& isFloat);
+
+  const uint8_t* begin_;
+  const uint8_t* p_;
+  const uint8_t* end_;
+  bool doubles_;
+  size_t headerBytes_;
+  List list_ = List::None;
+  size_t listLeft_ = 0;
+  std::string error_;
+};
+
+}  // namespace sys::xfile

@@ -1,0 +1,142 @@
+#include <cstdio>
+#include <string_view>
+#include <unordered_map>
+
+#include "sys/xfile/binary_lexer.h"
+#include "sys/xfile/document.h"
+#include "sys/xfile/mszip.h"
+#include "sys/xfile/parser.h"
+#include "sys/xfile/text_lexer.h"
+
+namespace sys::xfile {
+
+namespace {
+
+constexpr size_t HeaderBytes = 16;
+
+bool twoDigits(const uint8_t* p, int& out) {
+  if (p[0] < '0' || p[0] > '9' || p[1] < '0' || p[1] > '9') return false;
+  out = (p[0] - '0') * 10 + (p[1] - '0');
+  return true;
+}
+
+// "xof 0303txt 0032": magic, major and minor version, encoding, float size.
+bool parseHeader(std::span<const uint8_t> bytes, FileHeader& header, std::string& error) {
+  if (bytes.size() < HeaderBytes || std::string_view(reinterpret_cast<const char*>(bytes.data()), 4) != "xof ") {
+    error = "not an X file (no \"xof \" header)";
+    return false;
+  }
+  if (!twoDigits(&bytes[4], header.major) || !twoDigits(&bytes[6], header.minor) || header.major != 3) {
+    error = "an X file of an unknown version";
+    return false;
+  }
+  const std::string_view format(reinterpret_cast<const char*>(&bytes[8]), 4);
+  if (format == "txt ") {
+    header.encoding = Encoding::Text;
+  } else if (format == "bin ") {
+    header.encoding = Encoding::Binary;
+  } else if (format == "tzip") {
+    header.encoding = Encoding::Text;
+    header.compressed = true;
+  } else if (format == "bzip") {
+    header.encoding = Encoding::Binary;
+    header.compressed = true;
+  } else {
+    error = "an X file of unknown encoding '" + std::string(format) + "'";
+    return false;
+  }
+  const std::string_view floats(reinterpret_cast<const char*>(&bytes[12]), 4);
+  if (floats == "0032") {
+    header.floatBits = 32;
+  } else if (floats == "0064") {
+    header.floatBits = 64;
+  } else {
+    error = "an X file of unknown float size '" + std::string(floats) + "'";
+    return false;
+  }
+  return true;
+}
+
+// Points every reference at the object it names: by name when it has one, else by GUID.
+void resolveReferences(Document& doc) {
+  std::unordered_map<std::string_view, const DataObject*> byName;
+  bool anyReference = false;
+  for (const DataObject& o : doc.store) {
+    if (!o.type) continue;
+    if (!o.name.empty()) byName.emplace(o.name, &o);
+    for (const Child& c : o.children) anyReference |= c.isReference;
+  }
+  if (!anyReference) return;
+  for (DataObject& o : doc.store) {
+    if (!o.type) continue;
+    for (Child& c : o.children) {
+      if (!c.isReference) continue;
+      if (!c.referenceName.empty()) {
+        if (auto it = byName.find(c.referenceName); it != byName.end()) c.object = it->second;
+      } else {
+        for (const DataObject& target : doc.store)
+          if (target.type && target.guid == c.referenceGuid) {
+            c.object = &target;
+            break;
+          }
+      }
+    }
+  }
+}
+
+template <class Lexer>
+void parseBody(Lexer& lexer, Document& doc) {
+  Parser<Lexer> parser(lexer, doc, *doc.templates);
+  if (!parser.parseFile()) doc.error = lexer.failed() ? lexer.error() : std::string("damaged file");
+}
+
+}  // namespace
+
+Document readDocument(std::span<const uint8_t> bytes) {
+  Document doc;
+  doc.templates = std::make_unique<TemplateSet>(&standardTemplates());
+  if (!parseHeader(bytes, doc.header, doc.error)) return doc;
+
+  std::span<const uint8_t> body = bytes.subspan(HeaderBytes);
+  std::vector<uint8_t> unpacked;
+  if (doc.header.compressed) {
+    auto data = unpackMszip(body, doc.error);
+    if (!data) return doc;
+    unpacked = std::move(*data);
+    body = unpacked;
+  }
+  if (doc.header.encoding == Encoding::Text) {
+    TextLexer lexer(reinterpret_cast<const char*>(body.data()), reinterpret_cast<const char*>(body.data() + body.size()));
+    parseBody(lexer, doc);
+  } else {
+    BinaryLexer lexer(body.data(), body.data() + body.size(), doc.header.floatBits, HeaderBytes);
+    parseBody(lexer, doc);
+  }
+  resolveReferences(doc);
+  return doc;
+}
+
+Document readDocumentFile(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    Document doc;
+    doc.templates = std::make_unique<TemplateSet>(&standardTemplates());
+    doc.error = "cannot open the file";
+    return doc;
+  }
+  uint8_t chunk[65536];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  const bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) {
+    Document doc;
+    doc.templates = std::make_unique<TemplateSet>(&standardTemplates());
+    doc.error = "cannot read the file";
+    return doc;
+  }
+  return readDocument(bytes);
+}
+
+}  // namespace sys::xfile
