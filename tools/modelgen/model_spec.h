@@ -59,6 +59,12 @@ struct Placement {
   float opacity = 1.0f;
   bool additive = false;  // added onto the scene (the magic circle)
 };
+// A camera the game looks at the model through (render units), for the sheets.
+struct View {
+  std::string name;
+  Vec3 eye, target;
+};
+
 // The game's placement: scale, then pitch about x, then yaw about y, then move.
 sys::Matrix gamePlacement(const Vec3& at, const Vec3& scale, float pitchDegrees, float yawDegrees);
 
@@ -77,6 +83,9 @@ struct ModelSpec {
   std::vector<Clip> clips;
   float drawScale = 1.0f;
   std::vector<Placement> placements;  // empty: at drawScale, turned to the four facings
+  // Scenery seen through the game's own cameras instead: the first placement, through
+  // each of these views.
+  std::vector<View> views;
   // Standing on the floor: when set, every key pose is raised or lowered as a whole
   // (through the first joint) so that its lowest point lies `lift(time)` above groundY,
   // the height of the floor under the model as the game draws it (model units).

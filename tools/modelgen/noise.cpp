@@ -71,4 +71,31 @@ Cells cells(const Vec3& p, uint32_t seed) {
   return out;
 }
 
+float tileNoise(float x, float y, int period, uint32_t seed) {
+  float fx = std::floor(x), fy = std::floor(y);
+  int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+  float tx = x - fx, ty = y - fy;
+  tx = tx * tx * (3 - 2 * tx);
+  ty = ty * ty * (3 - 2 * ty);
+  auto at = [&](int cx, int cy) {
+    cx = ((cx % period) + period) % period;
+    cy = ((cy % period) + period) % period;
+    return random01(hash3(cx, cy, 0, seed));
+  };
+  return mix(mix(at(ix, iy), at(ix + 1, iy), tx), mix(at(ix, iy + 1), at(ix + 1, iy + 1), tx), ty);
+}
+
+float tileFbm(float x, float y, int period, uint32_t seed, int octaves) {
+  float sum = 0, amp = 0.5f, norm = 0;
+  for (int i = 0; i < octaves; ++i) {
+    sum += amp * tileNoise(x, y, period, seed + static_cast<uint32_t>(i) * 101u);
+    norm += amp;
+    amp *= 0.5f;
+    x *= 2.0f;
+    y *= 2.0f;
+    period *= 2;
+  }
+  return sum / norm;
+}
+
 }  // namespace modelgen

@@ -20,5 +20,9 @@ struct Cells {
 };
 Cells cells(const Vec3& p, uint32_t seed);
 float random01(uint32_t h);
+// Value noise and its sum on a plane that repeats every `period` lattice cells along
+// both axes: for textures that tile.
+float tileNoise(float x, float y, int period, uint32_t seed);
+float tileFbm(float x, float y, int period, uint32_t seed, int octaves = 4);
 
 }  // namespace modelgen

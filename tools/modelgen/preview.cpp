@@ -238,7 +238,36 @@ std::vector<sys::Matrix> poseFrames(const BuiltModel& model, float time) {
   return world;
 }
 
+namespace {
+
+// Scenery through the game's cameras, with the game's projection.
+void writeViews(const BuiltModel& model, const ModelSpec& spec, const std::filesystem::path& file) {
+  const int w = 400, h = 300, columns = 3;
+  int rows = (static_cast<int>(spec.views.size()) + columns - 1) / columns;
+  sys::Image sheet;
+  sheet.width = w * columns;
+  sheet.height = h * rows;
+  sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 0);
+  sys::Matrix proj = sys::perspectiveFovLH(0.7853982f, 4.0f / 3.0f, 1.0f, 50.0f);
+  sys::Matrix world = spec.placements.empty() ? sys::Matrix{} : spec.placements[0].world;
+  for (size_t i = 0; i < spec.views.size(); ++i) {
+    const View& v = spec.views[i];
+    Raster r(w, h, {0, 0, 0});
+    drawModel(r, model, 0.0f, world, sys::lookAtLH(v.eye, v.target, {0, 1, 0}) * proj);
+    int x = static_cast<int>(i % columns) * w, y = static_cast<int>(i / columns) * h;
+    blit(sheet, r, x, y);
+    drawLabel(sheet, x + 4, y + 4, v.name, 0xFFFFFF);
+  }
+  sys::writePng(file.string(), sheet);
+}
+
+}  // namespace
+
 void writePreview(const BuiltModel& model, const ModelSpec& spec, const std::filesystem::path& file) {
+  if (!spec.views.empty()) {
+    writeViews(model, spec, file);
+    return;
+  }
   const int cell = 200, columns = 5;
   std::vector<Clip> clips = spec.clips;
   bool still = clips.empty();
