@@ -199,24 +199,28 @@ Pose diePose(const ModelSpec& m, const Humanoid& h, const BruteStyle& s, float p
   kneel.turn(h.head, {-20, 0, 12});
   switch (s.fall) {
     case Fall::Back:
+      // On its back, arms flung out along the floor.
       down.turn(h.root, {88, 0, 0});
       down.shift(h.root, {0, 0, -0.5f * h.size.hip / 0.86f});
       down.turn(h.thigh[Right], {25, 0, -10});
       down.turn(h.shin[Right], {-35, 0, 0});
       down.turn(h.thigh[Left], {5, 0, 12});
-      down.turn(h.upperArm[Right], {-90, 0, -55});
-      down.turn(h.upperArm[Left], {-75, 0, 65});
+      down.turn(h.upperArm[Right], {0, 0, -80});
+      down.turn(h.upperArm[Left], {-15, 0, 70});
+      down.turn(h.forearm[Right], {10, 0, 0});
+      down.turn(h.forearm[Left], {25, 0, 0});
       down.turn(h.head, {8, 35, 0});
       break;
     case Fall::Forward:
+      // On its face, one arm out along the floor, the other bent under.
       down.turn(h.root, {-88, 0, 0});
       down.shift(h.root, {0, 0, 0.55f * h.size.hip / 0.86f});
       down.turn(h.thigh[Right], {-5, 0, -8});
       down.turn(h.thigh[Left], {10, 0, 10});
       down.turn(h.shin[Left], {-25, 0, 0});
-      down.turn(h.upperArm[Right], {150, 0, -30});
-      down.turn(h.upperArm[Left], {60, 0, 60});
-      down.turn(h.forearm[Left], {60, 0, 0});
+      down.turn(h.upperArm[Right], {0, 0, -85});
+      down.turn(h.upperArm[Left], {20, 0, 60});
+      down.turn(h.forearm[Left], {-40, 0, 0});
       down.turn(h.head, {-10, -40, 0});
       break;
     case Fall::Heap:
@@ -238,12 +242,13 @@ Pose diePose(const ModelSpec& m, const Humanoid& h, const BruteStyle& s, float p
       down.turn(h.root, {-70, 0, 0});
       down.shift(h.root, {0, 0, 0.35f * h.size.hip / 0.86f});
       down.turn(h.chest, {-30, 0, 10});
-      down.turn(h.upperArm[Right], {120, 0, -40});
-      down.turn(h.upperArm[Left], {110, 0, 40});
+      down.turn(h.upperArm[Right], {10, 0, -75});
+      down.turn(h.upperArm[Left], {20, 0, 70});
       down.turn(h.head, {-30, 0, 20});
       break;
   }
-  if (s.weapon >= 0) down.turn(s.weapon, {20, 0, 0});
+  // The weapon drops in line with the arm, along the floor.
+  if (s.weapon >= 0) down.turn(s.weapon, {s.weaponUpright ? 175.0f : 0.0f, 0, 0});
   Poser topple = s.fall == Fall::Heap ? kneel : Poser(m, blend(kneel, down, 0.45f));
   Keyed k{{{0.0f, ready}, {0.2f, reel}, {0.45f, kneel}, {0.7f, topple}, {0.9f, down}, {1.0f, down}}};
   return k.at(phase);

@@ -19,6 +19,7 @@ struct BruteStyle {
   enum class Fall { Back, Forward, Heap, Sink } fall = Fall::Back;
   int weapon = -1;           // joint held in the right hand, hanging along -y when not turned
   float weaponRest = 40.0f;  // its pitch while walking (tip forward and down)
+  bool weaponUpright = false;  // a staff held upright: its head is up, above the fist
   int offhand = -1;          // shield or the like on the left forearm
   // Anything else to pose (capes, tails, wings, jaws), after the body.
   std::function<void(Poser&, Motion, float phase)> extra;

@@ -39,7 +39,7 @@ Humanoid addHumanoid(ModelSpec& m, const HumanoidSize& size);
 // Gait of a walk or a run, in degrees and model units.
 struct Gait {
   float legSwing = 26.0f;   // thighs forward and back
-  float kneeBend = 50.0f;   // most bend of the swinging leg
+  float kneeBend = 62.0f;   // most bend of the swinging leg
   float stanceBend = 6.0f;  // bend of the standing leg
   float armSwing = 22.0f;
   float elbowBend = 14.0f;  // forearms held bent by this much

@@ -24,6 +24,7 @@ class Poser {
   // twists it by `twistDegrees` about that direction.
   Poser& aim(int joint, const Vec3& bone, const Vec3& direction, float twistDegrees = 0.0f);
   Quat worldTurn(int joint) const;  // the joint's turn with all its parents'
+  const ModelSpec* spec() const { return spec_; }
   const Pose& pose() const { return pose_; }
   Pose& pose() { return pose_; }
   operator Pose() const { return pose_; }

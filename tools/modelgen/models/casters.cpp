@@ -106,6 +106,7 @@ ModelSpec makeWizard() {
   style.fall = BruteStyle::Fall::Back;
   style.weapon = staff;
   style.weaponRest = -6;
+  style.weaponUpright = true;
   setMonsterMotion(m, CommonClips, 1.0f, [h, style](const ModelSpec& self, Motion motion, float phase) {
     return brutePose(self, h, style, motion, phase);
   });
@@ -186,6 +187,7 @@ ModelSpec makeDeath() {
   style.fall = BruteStyle::Fall::Sink;
   style.weapon = scythe;
   style.weaponRest = -15;
+  style.weaponUpright = true;
   setMonsterMotion(
       m, CommonClips, 1.0f,
       [h, style](const ModelSpec& self, Motion motion, float phase) { return brutePose(self, h, style, motion, phase); },

@@ -268,11 +268,18 @@ ModelSpec makeSatan() {
   style.extra = [wingR, wingL, tailJoint](Poser& p, Motion motion, float phase) {
     float beat = motion == Motion::Walk ? 10 * std::sin(2 * Pi * phase)
                : motion == Motion::Attack ? 35 * std::sin(Pi * phase)
-               : motion == Motion::Die ? -30 * phase
                : 0;
     p.turn(wingR, {0, -beat, 0});
     p.turn(wingL, {0, beat, 0});
-    p.turn(tailJoint, {motion == Motion::Die ? -40 * phase : 5 * std::sin(2 * Pi * phase), 15 * std::sin(2 * Pi * phase), 0});
+    if (motion == Motion::Die) {
+      // The wings spread out flat on the floor as it falls on its face.
+      float k = smoothstep(0.3f, 0.9f, phase);
+      p.turn(wingR, {-20 * k, 30 * k, -75 * k});
+      p.turn(wingL, {-20 * k, -30 * k, 75 * k});
+    }
+    // Lying on its face, the tail is laid along the floor behind it.
+    float tailPitch = motion == Motion::Die ? 60 * smoothstep(0.3f, 0.9f, phase) : 5 * std::sin(2 * Pi * phase);
+    p.turn(tailJoint, {tailPitch, motion == Motion::Die ? 0 : 15 * std::sin(2 * Pi * phase), 0});
   };
   setMonsterMotion(m, CommonClips, 1.0f, [h, style](const ModelSpec& self, Motion motion, float phase) {
     return brutePose(self, h, style, motion, phase);

@@ -296,11 +296,13 @@ Pose heroPose(const ModelSpec& m, const HeroRig& r, int time) {
       p.turn(h.foot[Left], {-30, 0, 0});
       p.turn(h.chest, {2, 0, 0});
       p.turn(h.head, {10, 30, 0});
-      p.turn(h.upperArm[Right], {-95, 0, -60});
-      p.turn(h.upperArm[Left], {-80, 0, 70});
-      p.turn(h.forearm[Right], {20, 0, 0});
-      p.turn(h.forearm[Left], {30, 0, 0});
-      p.turn(r.cape, {-70, 0, 0});
+      // Arms flung out along the floor, the sword fallen in line with the right one.
+      p.turn(h.upperArm[Right], {0, 0, -80});
+      p.turn(h.upperArm[Left], {-10, 0, 75});
+      p.turn(h.forearm[Right], {0, 0, 0});
+      p.turn(h.forearm[Left], {20, 0, 0});
+      p.turn(r.sword, {-90, 0, 0});
+      p.turn(r.cape, {-10, 0, 0});
       p.shift(h.root, {0, 0, -0.55f});
     }
     if (k >= 5) {  // still
@@ -315,10 +317,12 @@ Pose heroPose(const ModelSpec& m, const HeroRig& r, int time) {
     // recovery after. 50, 60, 70 and 80 (and 81, past WalkSlash's last frame) are the
     // ready stance they share.
     ready(p, r);
+    Pose stance = p;
     int start = time >= 80 ? 70 : time >= 70 ? 70 : time >= 60 ? 60 : 50;
     int k = time - start;
     if (time == 80 || time == 81) k = 10;
     if (k == 0 || k == 10) return p;
+
     auto recover = [&](float lunge) {
       // Back toward ready from the end of the swing.
       stepLunge(p, r, lunge);
@@ -360,6 +364,9 @@ Pose heroPose(const ModelSpec& m, const HeroRig& r, int time) {
         case 9: recover(0.1f); break;
       }
     }
+    // The first unit only gathers toward the wind-up: the last frame of one swing is
+    // drawn a little into the next clip, which then hardly moves from the stance.
+    if (k == 1) return blend(stance, p, 0.4f);
   } else {
     standing(p, r);
   }

@@ -80,21 +80,22 @@ Pose mushroomPose(const ModelSpec& m, const Mushroom& s, Motion motion, float ph
       return k.at(phase);
     }
     case Motion::Die: {
-      // Shrivels, tips over backwards and lies with its feet up.
-      Poser sag(m, p), tip(m, p), down(m, p);
+      // Wilts: the stem sags and shrinks, the cap droops to the floor and lies askew.
+      Poser sag(m, p), droop(m, p), down(m, p);
       sag.pose()[static_cast<size_t>(s.stem)].scale = {1.1f, 0.8f, 1.1f};
       sag.turn(s.cap, {20, 0, 0});
-      tip.turn(s.root, {45, 0, 10});
-      tip.turn(s.cap, {30, 0, 0});
-      down.turn(s.root, {95, 0, 20});
-      down.shift(s.root, {0, 0, -0.3f});
-      down.turn(s.cap, {25, 0, 0});
-      down.pose()[static_cast<size_t>(s.cap)].scale = {1.05f, 0.7f, 1.05f};
+      droop.pose()[static_cast<size_t>(s.stem)].scale = {1.15f, 0.5f, 1.15f};
+      droop.turn(s.stem, {20, 0, 14});
+      droop.turn(s.cap, {18, 0, 8});
+      down.pose()[static_cast<size_t>(s.stem)].scale = {1.3f, 0.2f, 1.3f};
+      down.turn(s.stem, {24, 0, 16});
+      down.turn(s.cap, {4, 0, 6});
+      down.pose()[static_cast<size_t>(s.cap)].scale = {1.1f, 0.6f, 1.1f};
       for (int side = 0; side < 2; ++side) {
-        down.turn(s.arm[side], {-40, 0, side ? 80.0f : -80.0f});
-        down.turn(s.foot[side], {side ? 30.0f : -20.0f, 0, 0});
+        down.turn(s.arm[side], {10, 0, side ? 80.0f : -80.0f});
+        down.turn(s.foot[side], {side ? 20.0f : -15.0f, 0, 0});
       }
-      Keyed k{{{0.0f, p}, {0.2f, sag}, {0.5f, tip}, {0.8f, down}, {1.0f, down}}};
+      Keyed k{{{0.0f, p}, {0.2f, sag}, {0.55f, droop}, {0.85f, down}, {1.0f, down}}};
       return k.at(phase);
     }
   }

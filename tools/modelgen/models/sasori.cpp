@@ -38,8 +38,9 @@ Pose scorpionPose(const ModelSpec& m, const Scorpion& s, Motion motion, float ph
   }
   auto legs = [&](float lift, float swing, int leg) {
     float x = sideOf(leg);
-    p.turn(s.hip[leg], {0, swing * x, x * (-lift)});
-    p.turn(s.knee[leg], {0, 0, x * lift * 0.5f});
+    // Rolling the right legs (-x) the negative way raises them, the left ones the positive way.
+    p.turn(s.hip[leg], {0, swing * x, x * lift});
+    p.turn(s.knee[leg], {0, 0, -x * lift * 0.5f});
   };
   for (int leg = 0; leg < 8; ++leg) legs(0, 0, leg);
   switch (motion) {
@@ -82,7 +83,12 @@ Pose scorpionPose(const ModelSpec& m, const Scorpion& s, Motion motion, float ph
       p.turn(s.abdomen, {-6.0f * flat, 0, 0});
       for (int i = 0; i < 5; ++i) p.turn(s.tail[i], lerp(tailRest[i], Euler{i == 0 ? 18.0f : -4.0f, 12.0f, 0}, flat) + Euler{14.0f * rear, 0, 0});
       p.turn(s.sting, {-30 + 30 * flat, 0, 0});
-      for (int leg = 0; leg < 8; ++leg) legs(38.0f * flat + 20.0f * rear, (leg % 4 - 1.5f) * 8.0f * flat, leg);
+      for (int leg = 0; leg < 8; ++leg) {
+        // The legs give way and splay out flat along the floor.
+        float x = sideOf(leg);
+        p.turn(s.hip[leg], {0, (leg % 4 - 1.5f) * 8.0f * flat * x, x * (20.0f * rear - 22.0f * flat)});
+        p.turn(s.knee[leg], {0, 0, x * (-10.0f * rear + 75.0f * flat)});
+      }
       for (int side = 0; side < 2; ++side) {
         float x = side == 0 ? -1.0f : 1.0f;
         p.turn(s.arm[side], {-30.0f * rear + 10.0f * flat, x * (30 + 20 * flat), 0});
