@@ -1,0 +1,55 @@
+#include "kit.h"
+
+#include <cmath>
+
+namespace kit {
+
+using namespace art;
+
+Signal thump(double from, double to, double seconds, double tau) {
+  double ratio = to / from;
+  Signal s = oscillator(seconds, Wave::Sine, [=](double t) { return from * std::pow(ratio, std::min(t / (tau * 1.5), 1.0)); });
+  applyEnvelope(s, strike(0.002, tau));
+  return s;
+}
+
+Signal burst(Rng& rng, double seconds, double tau, double lowCut, double highCut) {
+  Signal s = whiteNoise(seconds, rng);
+  filter(s, Biquad::Type::HighPass, lowCut, 0.707);
+  filter(s, Biquad::Type::LowPass, highCut, 0.707);
+  applyEnvelope(s, strike(0.0008, tau));
+  return s;
+}
+
+Signal bell(double freq, double seconds, double tau, double ratio, double brightness) {
+  Signal s = fm(seconds, constant(freq), ratio, [=](double t) { return brightness * std::exp(-t / (tau * 0.5)); });
+  applyEnvelope(s, strike(0.002, tau));
+  return s;
+}
+
+Signal glassPing(double freq, double seconds, double tau) {
+  const Partial glass[] = {{1.0, 1.0, 1.0}, {2.32, 0.55, 0.6}, {4.25, 0.35, 0.35}, {6.63, 0.2, 0.2}, {9.38, 0.12, 0.12}};
+  Partial scaled[5];
+  for (int i = 0; i < 5; ++i) scaled[i] = {glass[i].ratio, glass[i].amplitude, glass[i].decay * tau};
+  return struck(seconds, freq, scaled);
+}
+
+Signal metalStrike(double freq, double seconds, double tau) {
+  const Partial plate[] = {{1.0, 0.9, 1.0},   {1.59, 0.7, 0.8},  {2.14, 0.75, 0.65}, {2.30, 0.5, 0.6},
+                           {2.65, 0.55, 0.5}, {2.92, 0.4, 0.45}, {3.50, 0.35, 0.35}, {4.15, 0.3, 0.28},
+                           {5.43, 0.25, 0.2}, {6.8, 0.18, 0.12}};
+  Partial scaled[10];
+  for (int i = 0; i < 10; ++i) scaled[i] = {plate[i].ratio, plate[i].amplitude, plate[i].decay * tau};
+  return struck(seconds, freq, scaled);
+}
+
+Signal inRoom(const Signal& dry, double wet, const Room& room) {
+  Signal out = reverb(dry, room);
+  scale(out, static_cast<float>(wet));
+  mixInto(out, dry, 0.0, 1.0f);
+  return out;
+}
+
+double note(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+
+}  // namespace kit
