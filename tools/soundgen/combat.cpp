@@ -13,12 +13,13 @@ namespace {
 // driven into a little saturation. Lower and heavier for `weight` above 1.
 Signal impact(uint64_t seed, double weight) {
   Rng rng(seed);
-  Signal s = kit::thump(150.0 / weight, 48.0 / weight, 0.45, 0.09 * weight);
-  Signal crunch = kit::burst(rng, 0.3, 0.035 * weight, 120.0, 2600.0 / weight);
-  filter(crunch, Biquad::Type::Peak, 700.0 / weight, 1.0, 8.0);
-  mixInto(s, crunch, 0.0, 0.9f);
-  Signal slap = kit::burst(rng, 0.1, 0.008, 1500.0, 6000.0);
-  mixInto(s, slap, 0.0, 0.35f);
+  Signal s = kit::thump(160.0 / weight, 55.0 / weight, 0.45, 0.05 * weight);
+  scale(s, 0.8f);
+  Signal crunch = kit::burst(rng, 0.3, 0.045 * weight, 150.0, 3200.0 / weight);
+  filter(crunch, Biquad::Type::Peak, 800.0 / weight, 1.0, 10.0);
+  mixInto(s, crunch, 0.0, 1.6f);
+  Signal slap = kit::burst(rng, 0.1, 0.01, 1500.0, 7000.0);
+  mixInto(s, slap, 0.0, 0.7f);
   Signal squelch = whiteNoise(0.25, rng);
   filter(squelch, Biquad::Type::BandPass, [](double t) { return 900.0 * std::exp(-t * 8.0) + 250.0; }, 3.0);
   applyEnvelope(squelch, strike(0.004, 0.05));

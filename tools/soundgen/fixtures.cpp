@@ -42,13 +42,13 @@ Channels doorOpens() {
   double phase = 0.0, wobble = 0.0;
   for (size_t i = 0; i < pulses.size(); ++i) {
     double t = timeOf(i);
-    wobble = wobble * 0.999 + 0.001 * rng.symmetric();
+    wobble = wobble * 0.9995 + 0.0005 * rng.symmetric();
     double rate = (95.0 + 55.0 * std::sin(Pi * std::min(t / 1.3, 1.0)) + 25.0 * std::sin(2 * Pi * 1.7 * t)) *
-                  (1.0 + 8.0 * wobble);
+                  (1.0 + 1.5 * wobble);
     phase += rate / SampleRate;
     if (phase >= 1.0) {
       phase -= 1.0;
-      pulses[i] = static_cast<float>(0.7 + 0.3 * rng.uniform());
+      pulses[i] = static_cast<float>(0.85 + 0.15 * rng.uniform());
     }
   }
   Signal creak(pulses.size(), 0.0f);
@@ -62,9 +62,9 @@ Channels doorOpens() {
   Signal move = brownNoise(seconds, rng);
   filter(move, Biquad::Type::LowPass, 220.0, 0.7);
   applyEnvelope(move, breakpoints({{0.0, 0.0}, {0.3, 0.5}, {1.3, 0.5}, {1.5, 0.0}}));
-  mixInto(creak, move, 0.0, 0.5f);
+  mixInto(creak, move, 0.0, 0.12f);
   Signal stop = kit::thump(75.0, 45.0, 0.4, 0.08);
-  mixInto(creak, stop, 1.42, 0.9f);
+  mixInto(creak, stop, 1.42, 0.35f);
   saturate(creak, 1.3);
   return {kit::inRoom(creak, 0.3, {0.6, 0.5, 0.9, 11})};
 }
@@ -103,6 +103,7 @@ Channels healed() {
     Signal pure = oscillator(1.2, Wave::Sine, constant(f * 2.0));
     mixInto(chime, pure, 0.0, 0.3f);
     applyEnvelope(chime, strike(0.006, 0.32));
+    fadeEdges(chime, 0.0, 0.05);
     mixInto(s, chime, 0.09 * i, 0.3f);
   }
   for (int n : {67, 71, 74}) {
@@ -120,7 +121,8 @@ Channels saveChime() {
   const int notes[] = {64, 68, 71, 76};
   for (int i = 0; i < 4; ++i) {
     Signal c = struck(1.3 - 0.05 * i, kit::note(notes[i]), chime);
-    applyEnvelope(c, strike(0.004, 1.0));
+    applyEnvelope(c, strike(0.004, 0.5));
+    fadeEdges(c, 0.0, 0.1);
     mixInto(s, c, 0.05 * i, 0.3f);
   }
   fadeEdges(s, 0.0, 0.1);

@@ -6,10 +6,15 @@ namespace kit {
 
 using namespace art;
 
+namespace {
+constexpr double EndFade = 0.03;
+}
+
 Signal thump(double from, double to, double seconds, double tau) {
   double ratio = to / from;
   Signal s = oscillator(seconds, Wave::Sine, [=](double t) { return from * std::pow(ratio, std::min(t / (tau * 1.5), 1.0)); });
   applyEnvelope(s, strike(0.002, tau));
+  fadeEdges(s, 0.0, EndFade);
   return s;
 }
 
@@ -18,12 +23,14 @@ Signal burst(Rng& rng, double seconds, double tau, double lowCut, double highCut
   filter(s, Biquad::Type::HighPass, lowCut, 0.707);
   filter(s, Biquad::Type::LowPass, highCut, 0.707);
   applyEnvelope(s, strike(0.0008, tau));
+  fadeEdges(s, 0.0, EndFade);
   return s;
 }
 
 Signal bell(double freq, double seconds, double tau, double ratio, double brightness) {
   Signal s = fm(seconds, constant(freq), ratio, [=](double t) { return brightness * std::exp(-t / (tau * 0.5)); });
   applyEnvelope(s, strike(0.002, tau));
+  fadeEdges(s, 0.0, EndFade);
   return s;
 }
 
@@ -31,7 +38,9 @@ Signal glassPing(double freq, double seconds, double tau) {
   const Partial glass[] = {{1.0, 1.0, 1.0}, {2.32, 0.55, 0.6}, {4.25, 0.35, 0.35}, {6.63, 0.2, 0.2}, {9.38, 0.12, 0.12}};
   Partial scaled[5];
   for (int i = 0; i < 5; ++i) scaled[i] = {glass[i].ratio, glass[i].amplitude, glass[i].decay * tau};
-  return struck(seconds, freq, scaled);
+  Signal s = struck(seconds, freq, scaled);
+  fadeEdges(s, 0.0, EndFade);
+  return s;
 }
 
 Signal metalStrike(double freq, double seconds, double tau) {
@@ -40,7 +49,9 @@ Signal metalStrike(double freq, double seconds, double tau) {
                            {5.43, 0.25, 0.2}, {6.8, 0.18, 0.12}};
   Partial scaled[10];
   for (int i = 0; i < 10; ++i) scaled[i] = {plate[i].ratio, plate[i].amplitude, plate[i].decay * tau};
-  return struck(seconds, freq, scaled);
+  Signal s = struck(seconds, freq, scaled);
+  fadeEdges(s, 0.0, EndFade);
+  return s;
 }
 
 Signal inRoom(const Signal& dry, double wet, const Room& room) {

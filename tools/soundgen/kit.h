@@ -2,7 +2,8 @@
 
 #include "artlib/dsp.h"
 
-// Recipes shared by several effects.
+// Recipes shared by several effects. Each ends with a short fade, so a part that
+// stops before the rest of the sound never clicks.
 namespace kit {
 
 using art::Signal;

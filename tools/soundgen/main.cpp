@@ -16,24 +16,17 @@ namespace {
 struct Recipe {
   const char* file;
   Channels (*make)();
-  // Loudness relative to the set: the footsteps and the menu tick come often and
-  // sit below the rest, the ambience lies under the opening.
-  double trim;
 };
 
 constexpr Recipe Recipes[] = {
-    {"PAtt.wav", heroBlowLands, 0.0},      {"PSwing.wav", heroSwing, -2.0},
-    {"soulin.wav", soulAbsorbed, -1.0},    {"syutugen.wav", monsterAppears, 0.0},
-    {"walkR.wav", stepRight, -7.0},        {"walkL.wav", stepLeft, -7.0},
-    {"deffence.wav", blowGuarded, 0.0},    {"EAtt.wav", heroStruck, 0.0},
-    {"edie.wav", enemyDies, 0.0},          {"doorkeyopen.wav", doorUnlocked, -2.0},
-    {"dooropen.wav", doorOpens, 0.0},      {"mahoujin.wav", circleRises, -2.0},
-    {"levelup.wav", levelUp, 0.0},         {"keyget.wav", keyPickedUp, -1.0},
-    {"PDie.wav", heroDies, 0.0},           {"sentaku.wav", cursorMoves, -5.0},
-    {"openning.wav", openingAmbience, -6.0}, {"crisatack.wav", crystalStruck, -1.0},
-    {"crisdown.wav", crystalFalls, 0.0},   {"coin.wav", coinCollected, -1.0},
-    {"LifeUp.wav", healed, -1.0},          {"save.wav", saveChime, -2.0},
-    {"fire.wav", fireballCast, 0.0},       {"nightup.wav", powerUp, 0.0},
+    {"PAtt.wav", heroBlowLands},      {"PSwing.wav", heroSwing},       {"soulin.wav", soulAbsorbed},
+    {"syutugen.wav", monsterAppears}, {"walkR.wav", stepRight},        {"walkL.wav", stepLeft},
+    {"deffence.wav", blowGuarded},    {"EAtt.wav", heroStruck},        {"edie.wav", enemyDies},
+    {"doorkeyopen.wav", doorUnlocked}, {"dooropen.wav", doorOpens},    {"mahoujin.wav", circleRises},
+    {"levelup.wav", levelUp},         {"keyget.wav", keyPickedUp},     {"PDie.wav", heroDies},
+    {"sentaku.wav", cursorMoves},     {"openning.wav", openingAmbience}, {"crisatack.wav", crystalStruck},
+    {"crisdown.wav", crystalFalls},   {"coin.wav", coinCollected},     {"LifeUp.wav", healed},
+    {"save.wav", saveChime},          {"fire.wav", fireballCast},      {"nightup.wav", powerUp},
 };
 
 }  // namespace
@@ -55,7 +48,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     Channels channels = recipe->make();
-    art::normalise(channels, EffectLoudness + recipe->trim, EffectCeiling);
+    art::normalise(channels, EffectLoudness + trimOf(recipe->file), EffectCeiling);
     if (!art::writeFile(outDir + "/" + file.name, art::encodeWav16(art::interleave(channels)), error)) {
       std::fprintf(stderr, "soundgen: %s\n", error.c_str());
       return 1;

@@ -39,6 +39,7 @@ Channels levelUp() {
     Signal body = oscillator(1.6 - at, Wave::Square, constant(kit::note(notes[i])));
     filter(body, Biquad::Type::LowPass, 3500.0, 0.7);
     applyEnvelope(body, strike(0.003, last ? 0.35 : 0.1));
+    fadeEdges(body, 0.0, 0.05);
     mixInto(b, body, 0.0, 0.25f);
     mixInto(s, b, at, 0.4f);
   }
@@ -91,8 +92,8 @@ Channels crystalFalls() {
   filter(tinkle, Biquad::Type::HighPass, 5000.0, 0.7);
   applyEnvelope(tinkle, [](double t) { return 0.15 * std::exp(-t / 0.25); });
   mixInto(s, tinkle, 0.0, 1.0f);
-  Signal thud = kit::thump(160.0, 70.0, 0.3, 0.05);
-  mixInto(s, thud, 0.05, 0.6f);
+  Signal thud = kit::thump(160.0, 70.0, 0.3, 0.04);
+  mixInto(s, thud, 0.05, 0.3f);
   fadeEdges(s, 0.0, 0.05);
   return {kit::inRoom(s, 0.35, {0.65, 0.3, 1.0, 19})};
 }

@@ -17,11 +17,12 @@ struct Foot {
 
 Signal footstep(const Foot& foot) {
   Rng rng(foot.seed);
-  Signal s = kit::thump(foot.heel * 1.4, foot.heel, 0.16, 0.022);
+  Signal s = kit::thump(foot.heel * 1.4, foot.heel, 0.16, 0.018);
+  scale(s, 0.45f);
   Signal scuff = whiteNoise(0.16, rng);
-  filter(scuff, Biquad::Type::BandPass, foot.scuff, 1.3);
-  applyEnvelope(scuff, strike(0.001, 0.014));
-  mixInto(s, scuff, 0.0, 1.6f);
+  filter(scuff, Biquad::Type::BandPass, foot.scuff, 1.1);
+  applyEnvelope(scuff, strike(0.001, 0.018));
+  mixInto(s, scuff, 0.0, 2.6f);
   Signal grit = kit::burst(rng, 0.1, 0.01, 4000.0, 11000.0);
   mixInto(s, grit, 0.003, 0.25f);
   if (foot.toeAt > 0) {

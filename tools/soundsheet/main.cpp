@@ -4,11 +4,12 @@
 //   FILE seconds=S peak=P rms=R
 // with peak and rms as fractions of full scale. A file that cannot be read or
 // rendered, is silent, or clips fails; the exit code is then 1.
-//   soundsheet DIR [--detail] [--wav OUTDIR] [--spectrograms OUTDIR]
+//   soundsheet DIR [--detail] [--channels] [--wav OUTDIR] [--spectrograms OUTDIR]
 // --detail adds for effects their loudness, brightness and how long they sound,
 // for music the level of the drums alone (the tenth channel) and the length the
-// file itself declares. --wav writes the rendered music as WAV files, and
-// --spectrograms a picture of every sound.
+// file itself declares; --channels the level of every channel of the music on
+// its own. --wav writes the rendered music as WAV files, and --spectrograms a
+// picture of every sound.
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,7 @@ namespace {
 struct Options {
   std::string dir, wavDir, pictureDir;
   bool detail = false;
+  bool channels = false;
 };
 
 std::vector<art::Signal> split(const art::Audio& audio) {
@@ -98,7 +100,7 @@ bool checkMusic(const Options& o, const std::string& name) {
   std::optional<art::SmfInfo> info;
   if (bytes) info = art::parseSmf(*bytes, &error);
   MidiRender render;
-  if (info) render = renderMidi(path, MidiVoices::All);
+  if (info) render = renderMidi(path);
   if (!info || !render.ok) {
     std::printf("%s failed\n", name.c_str());
     std::fprintf(stderr, "soundsheet: %s: %s\n", name.c_str(),
@@ -108,12 +110,23 @@ bool checkMusic(const Options& o, const std::string& name) {
   art::Audio audio = art::interleave(render.channels);
   std::string extra;
   if (o.detail) {
-    MidiRender drums = renderMidi(path, MidiVoices::DrumsOnly);
+    MidiRender drums = renderMidi(path, 9);
     double drumLevel = drums.ok ? art::measureLevels(art::interleave(drums.channels)).rms : 0.0;
     char text[160];
     std::snprintf(text, sizeof text, " drums=%.4f declared=%.3f notes=%zu", drumLevel,
                   art::secondsAt(*info, info->endTick), info->notes.size());
     extra = text;
+  }
+  if (o.channels) {
+    bool used[16] = {};
+    for (const art::SmfNote& n : info->notes) used[n.channel] = true;
+    for (int ch = 0; ch < 16; ++ch) {
+      if (!used[ch]) continue;
+      MidiRender solo = renderMidi(path, ch);
+      char text[48];
+      std::snprintf(text, sizeof text, " ch%d=%.4f", ch + 1, solo.ok ? art::measureLevels(art::interleave(solo.channels)).rms : 0.0);
+      extra += text;
+    }
   }
   bool ok = report(name, render.seconds, audio, extra, true);
   if (!o.wavDir.empty()) {
@@ -129,13 +142,14 @@ int main(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--detail") == 0) o.detail = true;
+    else if (std::strcmp(argv[i], "--channels") == 0) o.channels = true;
     else if (std::strcmp(argv[i], "--wav") == 0 && i + 1 < argc) o.wavDir = argv[++i];
     else if (std::strcmp(argv[i], "--spectrograms") == 0 && i + 1 < argc) o.pictureDir = argv[++i];
     else if (o.dir.empty() && argv[i][0] != '-') o.dir = argv[i];
     else o.dir.clear(), i = argc;
   }
   if (o.dir.empty()) {
-    std::fprintf(stderr, "usage: soundsheet DIR [--detail] [--wav OUTDIR] [--spectrograms OUTDIR]\n");
+    std::fprintf(stderr, "usage: soundsheet DIR [--detail] [--channels] [--wav OUTDIR] [--spectrograms OUTDIR]\n");
     return 2;
   }
   std::error_code ec;

@@ -6,11 +6,17 @@
 
 namespace {
 
-// Passes every event on except the notes of the melodic channels.
-int drumsOnly(void* synth, fluid_midi_event_t* event) {
+struct Solo {
+  fluid_synth_t* synth;
+  int channel;
+};
+
+// Passes every event on except the notes of the other channels.
+int soloChannel(void* data, fluid_midi_event_t* event) {
+  auto* solo = static_cast<Solo*>(data);
   int type = fluid_midi_event_get_type(event);
-  if ((type == 0x80 || type == 0x90) && fluid_midi_event_get_channel(event) != 9) return FLUID_OK;
-  return fluid_synth_handle_midi_event(synth, event);
+  if ((type == 0x80 || type == 0x90) && fluid_midi_event_get_channel(event) != solo->channel) return FLUID_OK;
+  return fluid_synth_handle_midi_event(solo->synth, event);
 }
 
 struct Settings {
@@ -67,7 +73,7 @@ bool configure(fluid_settings_t* s, std::string& error) {
 
 }  // namespace
 
-MidiRender renderMidi(const std::string& path, MidiVoices voices, double tailSeconds) {
+MidiRender renderMidi(const std::string& path, int onlyChannel, double tailSeconds) {
   MidiRender out;
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -90,7 +96,8 @@ MidiRender renderMidi(const std::string& path, MidiVoices voices, double tailSec
     out.error = "FluidSynth cannot open the file";
     return out;
   }
-  if (voices == MidiVoices::DrumsOnly) fluid_player_set_playback_callback(player.player, drumsOnly, synth.synth);
+  Solo solo{synth.synth, onlyChannel};
+  if (onlyChannel != AllChannels) fluid_player_set_playback_callback(player.player, soloChannel, &solo);
   fluid_player_play(player.player);
 
   const int block = 512;

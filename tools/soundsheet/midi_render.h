@@ -14,6 +14,7 @@ struct MidiRender {
   std::vector<art::Signal> channels;  // left, right; the reverb tail included
 };
 
-enum class MidiVoices { All, DrumsOnly };
+// Every channel, or the notes of one channel alone (0 to 15; 9 is the drums).
+inline constexpr int AllChannels = -1;
 
-MidiRender renderMidi(const std::string& path, MidiVoices voices, double tailSeconds = 2.0);
+MidiRender renderMidi(const std::string& path, int onlyChannel = AllChannels, double tailSeconds = 2.0);
