@@ -42,8 +42,8 @@ void compose(Song& song, const Mood& m) {
   Part& bass = song.part("bass", 4, m.bass).volume(104).pan(64).reverb(35);
   Part& harp = song.part("harp", 5, gm::Harp).volume(90).pan(40).reverb(70);
   Part& timpani = song.part("timpani", 6, gm::Timpani).volume(96).pan(64).reverb(60);
-  Part& choir = song.part("choir", 7, m.bridgePad).volume(88).pan(64).reverb(90);
-  Part& reed = song.part("bridge lead", 8, m.bridgeLead).volume(100).pan(56).reverb(70);
+  Part& choir = song.part("choir", 7, m.bridgePad).volume(104).pan(64).reverb(90);
+  Part& reed = song.part("bridge lead", 8, m.bridgeLead).volume(116).pan(56).reverb(70);
   Part& kit = song.part("drums", DrumChannel, 0).volume(100).reverb(40);
   lead.articulation(0.95);
   horn.articulation(0.97);
@@ -147,10 +147,10 @@ void compose(Song& song, const Mood& m) {
 
 void composeDungeon(Song& song) {
   compose(song, {"Main", 96.0, gm::Pizzicato, gm::Oboe, gm::FrenchHorn, gm::Strings, gm::Clarinet, gm::Choir,
-                 gm::Contrabass, 0, 1.0, false});
+                 gm::Contrabass, 6, 1.0, false});
 }
 
 void composeDungeonCalm(Song& song) {
   compose(song, {"Main2", 82.0, gm::Harp, gm::Flute, gm::Clarinet, gm::SlowStrings, gm::Flute, gm::ChoirPad,
-                 gm::Cello, -14, 0.6, true});
+                 gm::Cello, -4, 0.6, true});
 }

@@ -24,8 +24,8 @@ void composeEnding(Song& song) {
   Part& brass = song.part("brass", 3, gm::Brass).volume(92).pan(84).reverb(70);
   Part& bass = song.part("basses", 4, gm::Contrabass).volume(104).pan(64).reverb(50);
   Part& timpani = song.part("timpani", 5, gm::Timpani).volume(100).pan(64).reverb(70);
-  Part& piano = song.part("piano", 6, gm::Piano).volume(104).pan(56).reverb(70);
-  Part& flute = song.part("flute", 7, gm::Flute).volume(100).pan(70).reverb(80);
+  Part& piano = song.part("piano", 6, gm::Piano).volume(116).pan(56).reverb(70);
+  Part& flute = song.part("flute", 7, gm::Flute).volume(110).pan(70).reverb(80);
   Part& harp = song.part("harp", 8, gm::Harp).volume(86).pan(40).reverb(90);
   Part& choir = song.part("choir", 10, gm::Choir).volume(86).pan(64).reverb(100);
   Part& kit = song.part("percussion", DrumChannel, 0).volume(100).reverb(60);
@@ -86,13 +86,13 @@ void composeEnding(Song& song) {
     p->expression(song.barTick(33), song.barTick(37), 92, 106);
     p->expression(song.barTick(37), song.barTick(43) - Eighth, 106, 70);
   }
-  arpeggio(piano, lookBack, "0 2 4 2 5 4 2 4", Eighth, 41, 58);
-  arpeggio(piano, farewell, "0 2 4 2 5 4 2 4", Eighth, 41, 56);
+  arpeggio(piano, lookBack, "0 2 4 2 5 4 2 4", Eighth, 41, 66);
+  arpeggio(piano, farewell, "0 2 4 2 5 4 2 4", Eighth, 41, 64);
   pad(strings, lookBack, 53, 69, 3, 58);
   pad(strings, farewell, 53, 72, 4, 62);
   flute.line(25, "mp A4:4. C5:8 F5:4 E5 | D5:4 C5 G4:2 | F4:4. A4:8 D5:4 C5 | Bb4:2. A4:4 | "
                  "A4:4. C5:8 F5:4 A5 | G5:4 F5:8 E5 D5:4 Bb4 | C5:2 E5:4 G5 | F5:1 |");
-  piano.line(33, "mf A5:4. G5:8 F5:4 D5 | F5:4 D5 Bb4:2 | C5:4. D5:8 F5:4 A5 | G5:2. E5:4 | "
+  piano.line(33, "f A5:4. G5:8 F5:4 D5 | F5:4 D5 Bb4:2 | C5:4. D5:8 F5:4 A5 | G5:2. E5:4 | "
                  "F5:4 E5 D5 A4 | Bb4:2 D5:4 G5 | E5:2 G5:4 E5 | F5:1+1 | [F4,A4,C5,F5]:1 |");
   flute.line(33, "p F5:1 | D5:1 | C5:1 | E5:1 | D5:1 | D5:1 | C5:1 | C5:1+1 | r:1 |");
   pad(choir, progression(song, 37, "Dm | Gm | C | F | F | F"), 55, 70, 3, 50);
