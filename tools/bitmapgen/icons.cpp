@@ -45,13 +45,13 @@ void crystal(art::Canvas& canvas) {
   art::fill(canvas, art::segment({cx - 10, 20.5f}, {cx + 10, 20.5f}, 0.4f), art::rgb8(235, 250, 255), 0.6f);
   art::fill(canvas, art::segment({cx - 10, 43.5f}, {cx + 10, 43.5f}, 0.4f), art::rgb8(20, 70, 130), 0.6f);
   art::fill(canvas, art::segment({cx - 6, 26}, {cx - 6, 38}, 1.0f), Rgb{1, 1, 1}, 0.85f);
-  timesSign(canvas, 51, 46, 6);
+  timesSign(canvas, 52, 34, 6);
 }
 
 void key(art::Canvas& canvas) {
   const float ox = 64;
-  Vec2 bow{ox + 18, 17};
-  Vec2 tip{ox + 42, 53};
+  Vec2 bow{ox + 15, 15};
+  Vec2 tip{ox + 36, 54};
   float dx = tip.x - bow.x, dy = tip.y - bow.y, len = std::hypot(dx, dy);
   float ux = dx / len, uy = dy / len;  // along the shaft
   float px = -uy, py = ux;             // across it
@@ -67,7 +67,7 @@ void key(art::Canvas& canvas) {
     return art::mix(look::GoldLight, art::rgb8(170, 110, 36), t);
   };
   rimmedFill(canvas, shape, art::bevelled(shape, gold, 2.0f, 0.6f));
-  timesSign(canvas, ox + 53, 20, 6);
+  timesSign(canvas, ox + 54, 34, 6);
 }
 
 void tower(art::Canvas& canvas) {

@@ -48,6 +48,14 @@ art::Pixels paintPanelFrame(const Fonts&) {
   art::fill(canvas, plate, art::bevelled(plate, stone, 3.0f, 0.6f));
   // A thin bronze line just inside the plate's edge.
   art::fill(canvas, art::outline(art::grow(plate, -2.2f), 0.5f), look::Bronze, 0.8f);
+  // Rivets along the plate's edge.
+  for (float x : {60.0f, 110.0f, 160.0f, 210.0f, 247.0f}) {
+    for (float y : {9.0f, 59.0f}) {
+      if (x < 70.0f && y < 20.0f) continue;  // under the level label
+      art::Sdf rivet = art::circle(x, y, 1.8f);
+      art::fill(canvas, rivet, art::bevelled(rivet, art::flat(art::rgb8(150, 120, 90)), 1.5f, 0.9f));
+    }
+  }
   // The coin row's groove.
   art::Sdf groove = rectShape(panel::CoinGroove, 3);
   art::fill(canvas, groove, art::bevelled(groove, art::flat(art::rgb8(28, 24, 22)), 2.0f, -0.5f));

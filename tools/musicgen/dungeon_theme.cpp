@@ -52,12 +52,14 @@ void compose(Song& song, const Mood& m) {
 
   // Dynamics: each section has its level, the build swells into the loop.
   for (Part* p : {&ostinato, &strings, &lead, &horn, &bass, &harp, &choir, &reed}) {
-    p->expression(song.barTick(1), song.barTick(5), 84, 100);
+    p->expression(song.barTick(1), song.barTick(5), 88, 100);
     p->expression(song.barTick(13), song.barTick(13), 108, 108);
     p->expression(song.barTick(21), song.barTick(21), 100, 100);
     p->expression(song.barTick(29), song.barTick(29), 80, 80);
     p->expression(song.barTick(33), song.barTick(37), 80, 96);
-    p->expression(song.barTick(37), song.barTick(41) - Eighth, 100, 124);
+    // The build swells, then eases in its last two beats into the quiet intro.
+    p->expression(song.barTick(37), song.barTick(40) + 2 * Quarter, 100, 118);
+    p->expression(song.barTick(40) + 2 * Quarter, song.barTick(41) - Eighth, 118, 90);
   }
 
   auto intro = progression(song, 1, Intro);
@@ -118,7 +120,7 @@ void compose(Song& song, const Mood& m) {
   roll(timpani, song.barTick(4), 4 * Quarter, 45, 30 + v, 90 + v);
   for (int bar : {5, 13, 21, 37}) timpani.note(song.barTick(bar), Quarter, 38, 100 + v);
   roll(timpani, song.barTick(36) + 2 * Quarter, 2 * Quarter, 45, 40 + v, 85 + v);
-  if (!m.calm) roll(timpani, song.barTick(40) + 2 * Quarter, 2 * Quarter, 45, 50 + v, 110 + v);
+  if (!m.calm) roll(timpani, song.barTick(40) + 2 * Quarter, 2 * Quarter, 45, 50 + v, 92 + v);
 
   if (m.beat <= 0) return;
   const double b = m.beat;
