@@ -39,10 +39,11 @@ BlockHit masonry(float x, float y, float width, float courseHeight, float shiftP
 }
 
 // Stone with an edge bevel lit from the top left and a mortar joint around it.
-Rgb dressedStone(const BlockHit& b, Rgb stone, Rgb joint, float jointWidth, float grain) {
+// Each block's tone varies by up to `variation` around the stone's.
+Rgb dressedStone(const BlockHit& b, Rgb stone, Rgb joint, float jointWidth, float grain, float variation) {
   float edge = std::min({b.left, b.right, b.top, b.bottom});
   if (edge < jointWidth) return joint;
-  float toneVariation = 0.78f + 0.4f * art::hashUnit(b.id);
+  float toneVariation = 1.0f + variation * (2.0f * art::hashUnit(b.id) - 1.0f);
   Rgb c = stone * (toneVariation * (1.0f + 0.35f * grain));
   float lit = 0.0f;
   const float bevel = 1.6f;
@@ -65,7 +66,7 @@ art::Pixels paintWalls(const Fonts&) {
     // Grey stones, some warmer, some darker, in a joint of dark mortar.
     Rgb warm = art::mix(art::rgb8(86, 80, 74), art::rgb8(106, 88, 68), art::hashUnit(b.id, 1));
     if (art::hashUnit(b.id, 4) < 0.2f) warm = warm * 0.72f;
-    Rgb c = dressedStone(b, warm, art::rgb8(34, 29, 26) * (1.0f + 0.5f * grain), 0.8f, grain * 1.3f);
+    Rgb c = dressedStone(b, warm, art::rgb8(34, 29, 26) * (1.0f + 0.5f * grain), 0.8f, grain * 1.3f, 0.2f);
     if (pits > 0.42f) c = c * 0.7f;
     // Torchlight: the middle of the wall catches the most light, the top the least.
     float light = 0.78f + 0.3f * std::sin(3.14159f * std::clamp(v * 1.1f, 0.0f, 1.0f));
@@ -78,13 +79,15 @@ art::Pixels paintFloor(const Fonts&) {
   art::Canvas canvas(32, 32);
   art::shadeAll(canvas, [](float x, float y) {
     float u = x / 32.0f, v = y / 32.0f;
-    BlockHit b = masonry(x, y, 16.0f, 16.0f, 8.0f, 32.0f);
+    // Four square flags, their joints wandering a little as hand-cut stone does.
+    float wx = x + 0.9f * art::fbm(u, v, 2, 2, 24), wy = y + 0.9f * art::fbm(u, v, 2, 2, 25);
+    BlockHit b = masonry(wx, wy, 16.0f, 16.0f, 0.0f, 32.0f);
     float grain = art::fbm(u, v, 4, 4, 21);
-    Rgb tone = art::mix(art::rgb8(70, 64, 58), art::rgb8(92, 78, 62), art::hashUnit(b.id, 2));
-    Rgb c = dressedStone(b, tone, art::rgb8(26, 22, 20), 0.8f, grain * 1.2f);
+    Rgb tone = art::mix(art::rgb8(76, 68, 60), art::rgb8(86, 74, 62), art::hashUnit(b.id, 2));
+    Rgb c = dressedStone(b, tone, art::rgb8(36, 31, 27), 0.6f, grain * 1.4f, 0.06f);
     // A hairline crack across some flags.
     float crack = std::fabs(art::fbm(u, v, 3, 3, 23 + b.id % 5));
-    if (art::hashUnit(b.id, 3) < 0.5f && crack < 0.035f) c = c * 0.55f;
+    if (art::hashUnit(b.id, 3) < 0.5f && crack < 0.03f) c = c * 0.72f;
     // Wear: the middle of each flag is smoother and slightly lighter.
     float centre = std::min({b.left, b.right, b.top, b.bottom}) / 8.0f;
     return c * (0.92f + 0.12f * std::min(centre, 1.0f));
