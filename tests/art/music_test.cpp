@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -54,6 +55,22 @@ TEST(Music, EveryPieceIsAValidFileOfItsLength) {
       if (p.tick == 0) programmed.insert(p.channel);
     for (const auto& [channel, count] : notesPerChannel) EXPECT_TRUE(programmed.count(channel)) << "channel " << channel + 1;
     EXPECT_GE(notesPerChannel.size(), 6u) << "an arrangement needs more parts";
+
+    // A key struck again on its channel while it still sounds would be cut off by
+    // the first note's release.
+    std::map<std::pair<int, int>, std::vector<const art::SmfNote*>> byKey;
+    for (const art::SmfNote& n : info->notes) byKey[{n.channel, n.key}].push_back(&n);
+    int overlaps = 0;
+    for (auto& [key, notes] : byKey) {
+      std::sort(notes.begin(), notes.end(), [](auto* a, auto* b) { return a->start < b->start; });
+      for (size_t i = 1; i < notes.size(); ++i)
+        if (notes[i]->start < notes[i - 1]->end) {
+          if (++overlaps <= 3)
+            ADD_FAILURE() << "channel " << key.first + 1 << " key " << key.second << " overlaps itself at tick "
+                          << notes[i]->start;
+        }
+    }
+    EXPECT_EQ(overlaps, 0);
   }
 }
 

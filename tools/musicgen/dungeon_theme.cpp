@@ -44,14 +44,16 @@ void compose(Song& song, const Mood& m) {
   Part& timpani = song.part("timpani", 6, gm::Timpani).volume(96).pan(64).reverb(60);
   Part& choir = song.part("choir", 7, m.bridgePad).volume(104).pan(64).reverb(90);
   Part& reed = song.part("bridge lead", 8, m.bridgeLead).volume(116).pan(56).reverb(70);
+  Part& violins = song.part("violins", 10, m.strings).volume(100).pan(56).reverb(70);
   Part& kit = song.part("drums", DrumChannel, 0).volume(100).reverb(40);
   lead.articulation(0.95);
   horn.articulation(0.97);
   strings.articulation(1.0);
+  violins.articulation(1.0);
   choir.articulation(1.0);
 
   // Dynamics: each section has its level, the build swells into the loop.
-  for (Part* p : {&ostinato, &strings, &lead, &horn, &bass, &harp, &choir, &reed}) {
+  for (Part* p : {&ostinato, &strings, &violins, &lead, &horn, &bass, &harp, &choir, &reed}) {
     p->expression(song.barTick(1), song.barTick(5), 88, 100);
     p->expression(song.barTick(13), song.barTick(13), 108, 108);
     p->expression(song.barTick(21), song.barTick(21), 100, 100);
@@ -99,8 +101,9 @@ void compose(Song& song, const Mood& m) {
             "D4:4. E4:8 F4 G4 A4:4 | C5:4 A4:8 G4 F4:4 A4 | G4:4. F4:8 E4:4 C#4 | D4:1 |");
   lead.line(13, "mp F5:2 A5 | D6:2 Bb5 | G5:2 E5 | C#6:2 G5 | A5:1 | A5:2 C6 | Bb5:2 C#6 | D6:1 |");
 
-  // The middle: the strings take a long-breathed tune over the harp.
-  Part& tune = m.calm ? lead : strings;
+  // The middle: the violins (the flute when calm) take a long-breathed tune over
+  // the harp and the held strings.
+  Part& tune = m.calm ? lead : violins;
   tune.line(21, "mf F5:2 D5:4 F5 | G5:2. E5:4 | A5:4 G5 E5 C5 | D5:1 | Bb5:2 A5:4 G5 | A5:4 G5 E5:2 | "
                 "F5:4 G5 A5 C6 | D6:2 C#6 |");
   pad(strings, middle, 53, 70, 2, 56 + v);
