@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include <stb/stb_image.h>
+
 #include "art_files.h"
 #include "artlib/bitmap_table.h"
 
@@ -46,6 +48,24 @@ TEST(Bitmaps, EachIsAWindowsBitmapOfTheSizeAndDepthTheGameWants) {
     auto bmp = art::decodeBmp(b);
     ASSERT_TRUE(bmp.has_value());
     EXPECT_EQ(bmp->bitsPerPixel, spec.bits);
+  }
+}
+
+TEST(Bitmaps, AnIndependentLoaderReadsTheSamePictures) {
+  // stb_image, as the game's texture loading uses, must see what our checks see.
+  for (const art::BitmapSpec& spec : art::Bitmaps) {
+    SCOPED_TRACE(spec.number);
+    auto bytes = art::readFile(arttest::bitmapPath(spec.number));
+    ASSERT_TRUE(bytes.has_value());
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+    auto ours = art::decodeBmp(*bytes);
+    ASSERT_TRUE(ours.has_value());
+    EXPECT_EQ(w, spec.width);
+    EXPECT_EQ(h, spec.height);
+    EXPECT_TRUE(std::equal(pixels, pixels + w * h * 3, ours->pixels.rgb.begin()));
+    stbi_image_free(pixels);
   }
 }
 

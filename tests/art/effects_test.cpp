@@ -14,12 +14,6 @@
 
 namespace {
 
-std::vector<art::Signal> channelsOf(const art::Audio& a) {
-  std::vector<art::Signal> c(static_cast<size_t>(a.channels));
-  for (size_t i = 0; i < a.samples.size(); ++i) c[i % a.channels].push_back(a.samples[i]);
-  return c;
-}
-
 TEST(Effects, EveryEffectIsA16BitWaveThatSoundsAndNeverClips) {
   int effects = 0;
   for (const art::SoundFile& file : art::SoundFiles) {
@@ -40,7 +34,7 @@ TEST(Effects, EveryEffectIsA16BitWaveThatSoundsAndNeverClips) {
     EXPECT_GT(levels.peak, 0.1) << "too quiet to hear";
     EXPECT_LE(levels.peak, EffectCeiling + 1e-3) << "over the ceiling: clipping is near";
     // Matched loudness: each effect at the set's level plus its own trim.
-    double loudness = art::momentaryLoudness(channelsOf(*audio));
+    double loudness = art::momentaryLoudness(art::deinterleave(*audio));
     EXPECT_NEAR(loudness, EffectLoudness + trimOf(file.name), 0.75);
   }
   EXPECT_EQ(effects, 24);
@@ -57,7 +51,7 @@ TEST(Effects, TheTwoFeetSoundDifferent) {
 TEST(Effects, TheOpeningAmbienceLoopsWithoutASeam) {
   auto audio = arttest::loadWav("openning.wav");
   ASSERT_TRUE(audio.has_value());
-  std::vector<art::Signal> channels = channelsOf(*audio);
+  std::vector<art::Signal> channels = art::deinterleave(*audio);
   for (const art::Signal& c : channels) {
     ASSERT_GT(c.size(), 44100u * 4) << "a loop this short would be heard repeating";
     // The jump from the last sample back to the first is no bigger than the

@@ -99,4 +99,12 @@ Audio interleave(const std::vector<Signal>& channels) {
   return audio;
 }
 
+std::vector<Signal> deinterleave(const Audio& audio) {
+  std::vector<Signal> channels(static_cast<size_t>(std::max(audio.channels, 0)));
+  for (Signal& c : channels) c.reserve(audio.frames());
+  for (size_t i = 0; i < audio.samples.size() && !channels.empty(); ++i)
+    channels[i % channels.size()].push_back(audio.samples[i]);
+  return channels;
+}
+
 }  // namespace art

@@ -27,7 +27,8 @@ void normalise(std::vector<Signal>& channels, double targetLoudness, double ceil
 // around the loud parts (the same in every channel), leaving the rest untouched.
 void limit(std::vector<Signal>& channels, double ceiling);
 
-// The channels interleaved into one sound.
+// The channels interleaved into one sound, and split apart again.
 Audio interleave(const std::vector<Signal>& channels);
+std::vector<Signal> deinterleave(const Audio& audio);
 
 }  // namespace art

@@ -42,7 +42,8 @@ art::Pixels label(const art::Font& font, const std::string& text, int width) {
 
 int main(int argc, char** argv) {
   std::string only, out, from = MORVANE2_BITMAP_DIR, fontDir = "/usr/share/fonts/truetype/dejavu";
-  for (int i = 1; i < argc; ++i) {
+  bool usage = false;
+  for (int i = 1; i < argc && !usage; ++i) {
     if (std::strcmp(argv[i], "--from") == 0 && i + 1 < argc)
       from = argv[++i];
     else if (std::strcmp(argv[i], "--fonts") == 0 && i + 1 < argc)
@@ -52,9 +53,9 @@ int main(int argc, char** argv) {
     else if (out.empty() && argv[i][0] != '-')
       out = argv[i];
     else
-      out.clear(), i = argc;
+      usage = true;
   }
-  if (out.empty()) {
+  if (usage || out.empty()) {
     std::fprintf(stderr, "usage: bitmapsheet OUT.png [--from DIR] [--fonts DIR] [--only N,N,...]\n");
     return 2;
   }

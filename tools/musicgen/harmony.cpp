@@ -35,25 +35,6 @@ std::vector<std::string_view> words(std::string_view text) {
   return out;
 }
 
-// Ticks of a length written as in the notation (4, 8., 8t, 2+8); 0 if malformed.
-uint32_t lengthOf(std::string_view text) {
-  uint32_t total = 0;
-  size_t s = 0;
-  while (s <= text.size()) {
-    size_t plus = text.find('+', s);
-    std::string_view piece = text.substr(s, plus == std::string_view::npos ? std::string_view::npos : plus - s);
-    bool dotted = !piece.empty() && piece.back() == '.', triplet = !piece.empty() && piece.back() == 't';
-    if (dotted || triplet) piece.remove_suffix(1);
-    int d = piece.empty() ? 0 : std::atoi(std::string(piece).c_str());
-    if (d <= 0 || d > 64 || (d & (d - 1))) return 0;
-    uint32_t ticks = 4 * Quarter / static_cast<uint32_t>(d);
-    total += dotted ? ticks * 3 / 2 : triplet ? ticks * 2 / 3 : ticks;
-    if (plus == std::string_view::npos) break;
-    s = plus + 1;
-  }
-  return total;
-}
-
 // Every chord tone (pitch classes of the chord) as keys from low to high.
 std::vector<int> chordKeys(const Chord& c, int low, int high) {
   std::vector<int> keys;
@@ -177,7 +158,7 @@ void bassLine(Part& part, const std::vector<ChordSpan>& chords, std::string_view
     bool accent = !w.empty() && w[0] == '>';
     if (accent) w.remove_prefix(1);
     size_t colon = w.find(':');
-    uint32_t length = colon == std::string_view::npos ? 0 : lengthOf(w.substr(colon + 1));
+    uint32_t length = colon == std::string_view::npos ? 0 : parseLength(w.substr(colon + 1));
     std::string_view d = w.substr(0, colon);
     int degree = d == "R" ? 0 : d == "3" ? 3 : d == "5" ? 7 : d == "7" ? 10 : d == "8" ? 12 : d == "-8" ? -12 : d == "r" ? INT_MIN : -1000;
     if (length == 0 || degree == -1000) {

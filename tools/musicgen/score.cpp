@@ -13,7 +13,16 @@ namespace {
 
 int clampMidi(int v) { return std::clamp(v, 0, 127); }
 
-// A length such as 4, 8., 8t or 2+8 in ticks; 0 when it is not one.
+int dynamicVelocity(std::string_view token) {
+  static const std::pair<std::string_view, int> marks[] = {{"ppp", 28}, {"pp", 40}, {"p", 54}, {"mp", 68},
+                                                           {"mf", 82}, {"f", 96}, {"ff", 110}, {"fff", 122}};
+  for (const auto& [mark, velocity] : marks)
+    if (token == mark) return velocity;
+  return -1;
+}
+
+}  // namespace
+
 uint32_t parseLength(std::string_view text) {
   uint32_t total = 0;
   size_t start = 0;
@@ -36,16 +45,6 @@ uint32_t parseLength(std::string_view text) {
   }
   return total;
 }
-
-int dynamicVelocity(std::string_view token) {
-  static const std::pair<std::string_view, int> marks[] = {{"ppp", 28}, {"pp", 40}, {"p", 54}, {"mp", 68},
-                                                           {"mf", 82}, {"f", 96}, {"ff", 110}, {"fff", 122}};
-  for (const auto& [mark, velocity] : marks)
-    if (token == mark) return velocity;
-  return -1;
-}
-
-}  // namespace
 
 int keyFromName(std::string_view name) {
   if (name.size() < 2) return -1;

@@ -102,6 +102,10 @@ class Song {
 // one value to another (timpani and cymbal swells).
 void roll(Part& part, uint32_t start, uint32_t length, int key, int fromVelocity, int toVelocity);
 
+// Ticks of a written length: 1 2 4 8 16 32 64, dotted (4.), triplet (8t), tied
+// lengths added (2+8); 0 when it is not one.
+uint32_t parseLength(std::string_view text);
+
 // A MIDI key from a name such as C4 (60), F#5, Bb3; -1 when it is not one.
 int keyFromName(std::string_view name);
 

@@ -1,6 +1,7 @@
 #include "kit.h"
 
 #include <cmath>
+#include <vector>
 
 namespace kit {
 
@@ -34,24 +35,29 @@ Signal bell(double freq, double seconds, double tau, double ratio, double bright
   return s;
 }
 
-Signal glassPing(double freq, double seconds, double tau) {
-  const Partial glass[] = {{1.0, 1.0, 1.0}, {2.32, 0.55, 0.6}, {4.25, 0.35, 0.35}, {6.63, 0.2, 0.2}, {9.38, 0.12, 0.12}};
-  Partial scaled[5];
-  for (int i = 0; i < 5; ++i) scaled[i] = {glass[i].ratio, glass[i].amplitude, glass[i].decay * tau};
+namespace {
+
+// A struck body of the given modes, their decay times scaled by tau.
+Signal modes(double freq, double seconds, double tau, std::span<const Partial> shape) {
+  std::vector<Partial> scaled(shape.begin(), shape.end());
+  for (Partial& p : scaled) p.decay *= tau;
   Signal s = struck(seconds, freq, scaled);
   fadeEdges(s, 0.0, EndFade);
   return s;
 }
 
+}  // namespace
+
+Signal glassPing(double freq, double seconds, double tau) {
+  static const Partial glass[] = {{1.0, 1.0, 1.0}, {2.32, 0.55, 0.6}, {4.25, 0.35, 0.35}, {6.63, 0.2, 0.2}, {9.38, 0.12, 0.12}};
+  return modes(freq, seconds, tau, glass);
+}
+
 Signal metalStrike(double freq, double seconds, double tau) {
-  const Partial plate[] = {{1.0, 0.9, 1.0},   {1.59, 0.7, 0.8},  {2.14, 0.75, 0.65}, {2.30, 0.5, 0.6},
-                           {2.65, 0.55, 0.5}, {2.92, 0.4, 0.45}, {3.50, 0.35, 0.35}, {4.15, 0.3, 0.28},
-                           {5.43, 0.25, 0.2}, {6.8, 0.18, 0.12}};
-  Partial scaled[10];
-  for (int i = 0; i < 10; ++i) scaled[i] = {plate[i].ratio, plate[i].amplitude, plate[i].decay * tau};
-  Signal s = struck(seconds, freq, scaled);
-  fadeEdges(s, 0.0, EndFade);
-  return s;
+  static const Partial plate[] = {{1.0, 0.9, 1.0},   {1.59, 0.7, 0.8},  {2.14, 0.75, 0.65}, {2.30, 0.5, 0.6},
+                                  {2.65, 0.55, 0.5}, {2.92, 0.4, 0.45}, {3.50, 0.35, 0.35}, {4.15, 0.3, 0.28},
+                                  {5.43, 0.25, 0.2}, {6.8, 0.18, 0.12}};
+  return modes(freq, seconds, tau, plate);
 }
 
 Signal inRoom(const Signal& dry, double wet, const Room& room) {

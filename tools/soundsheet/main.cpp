@@ -34,12 +34,6 @@ struct Options {
   bool channels = false;
 };
 
-std::vector<art::Signal> split(const art::Audio& audio) {
-  std::vector<art::Signal> channels(static_cast<size_t>(audio.channels));
-  for (size_t i = 0; i < audio.samples.size(); ++i) channels[i % audio.channels].push_back(audio.samples[i]);
-  return channels;
-}
-
 art::Signal mono(const std::vector<art::Signal>& channels) {
   art::Signal m;
   for (const art::Signal& c : channels) {
@@ -82,7 +76,7 @@ bool checkEffect(const Options& o, const std::string& name) {
     std::fprintf(stderr, "soundsheet: %s: %s\n", name.c_str(), bytes ? error.c_str() : "cannot be read");
     return false;
   }
-  std::vector<art::Signal> channels = split(*audio);
+  std::vector<art::Signal> channels = art::deinterleave(*audio);
   std::string extra;
   if (o.detail) {
     char text[160];
@@ -130,8 +124,7 @@ bool checkMusic(const Options& o, const std::string& name) {
   }
   bool ok = report(name, render.seconds, audio, extra, true);
   if (!o.wavDir.empty()) {
-    art::Audio clamped = audio;
-    ok = art::writeFile(o.wavDir + "/" + std::filesystem::path(name).stem().string() + ".wav", art::encodeWav16(clamped), error) && ok;
+    ok = art::writeFile(o.wavDir + "/" + std::filesystem::path(name).stem().string() + ".wav", art::encodeWav16(audio), error) && ok;
   }
   return writePicture(o, name, render.channels) && ok;
 }
@@ -140,15 +133,16 @@ bool checkMusic(const Options& o, const std::string& name) {
 
 int main(int argc, char** argv) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
+  bool usage = false;
+  for (int i = 1; i < argc && !usage; ++i) {
     if (std::strcmp(argv[i], "--detail") == 0) o.detail = true;
     else if (std::strcmp(argv[i], "--channels") == 0) o.channels = true;
     else if (std::strcmp(argv[i], "--wav") == 0 && i + 1 < argc) o.wavDir = argv[++i];
     else if (std::strcmp(argv[i], "--spectrograms") == 0 && i + 1 < argc) o.pictureDir = argv[++i];
     else if (o.dir.empty() && argv[i][0] != '-') o.dir = argv[i];
-    else o.dir.clear(), i = argc;
+    else usage = true;
   }
-  if (o.dir.empty()) {
+  if (usage || o.dir.empty()) {
     std::fprintf(stderr, "usage: soundsheet DIR [--detail] [--channels] [--wav OUTDIR] [--spectrograms OUTDIR]\n");
     return 2;
   }
