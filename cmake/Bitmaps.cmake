@@ -1,5 +1,5 @@
 # The game's bitmaps 129 .. 157, built into the program. Whatever defines the target
-# `bitmaps` (the artwork's generator, or tools/testbitmaps until it exists) writes
+# `bitmaps` writes
 # ${MORVANE2_BITMAP_DIR}/NNN.bmp; the library morvane2_bitmaps carries those files as
 # they are, and the game finds them by number (platform/embedded_bitmaps.h).
 set(MORVANE2_BITMAP_DIR ${CMAKE_BINARY_DIR}/bitmaps)
