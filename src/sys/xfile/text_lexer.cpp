@@ -44,18 +44,18 @@ void TextLexer::fail(std::string_view message) {
 }
 
 std::string TextLexer::where() const {
-  size_t line = 2;  // the header is line 1
+  size_t line = 1;  // the body starts at the end of the header's line
   for (const char* q = begin_; q < p_ && q < end_; ++q)
     if (*q == '\n') ++line;
   return "line " + std::to_string(line);
 }
 
-std::string_view TextLexer::describeHere() const {
+std::string TextLexer::describeHere() const {
   if (p_ >= end_) return "the end of the file";
   const char* q = p_;
   while (q < end_ && q - p_ < 20 && isNameChar(*q)) ++q;
   if (q == p_) ++q;
-  return std::string_view(p_, static_cast<size_t>(q - p_));
+  return "'" + std::string(p_, static_cast<size_t>(q - p_)) + "'";
 }
 
 void TextLexer::skipSpace() {
@@ -233,7 +233,7 @@ bool TextLexer::readInteger(uint32_t& out) {
   bool integral;
   uint64_t n;
   if (p_ >= end_ || !startsNumber(*p_) || !parseNumber(q, v, integral, n)) {
-    fail("expected a whole number, found '" + std::string(describeHere()) + "'");
+    fail("expected a whole number, found " + describeHere());
     return false;
   }
   if (integral) {
@@ -268,14 +268,14 @@ bool TextLexer::readFloat(float& out) {
       return true;
     }
   }
-  fail("expected a number, found '" + std::string(describeHere()) + "'");
+  fail("expected a number, found " + describeHere());
   return false;
 }
 
 bool TextLexer::readString(std::string& out) {
   skipSpaceAndSeparators();
   if (p_ >= end_ || *p_ != '"') {
-    fail("expected a string, found '" + std::string(describeHere()) + "'");
+    fail("expected a string, found " + describeHere());
     return false;
   }
   Token t = next();

@@ -37,7 +37,7 @@ class TextLexer {
   void skipSpace();
   void skipSpaceAndSeparators();
   bool parseNumber(const char*& p, double& value, bool& integral, uint64_t& integer) const;
-  std::string_view describeHere() const;
+  std::string describeHere() const;
 
   const char* begin_;
   const char* p_;
