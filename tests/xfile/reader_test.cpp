@@ -281,3 +281,29 @@ TEST(Reader, RealFilesFromOtherPrograms) {
 
 }  // namespace
 }  // namespace sys::xfile
+
+namespace sys::xfile {
+namespace {
+
+std::string fixture(const char* name) { return std::string(MORVANE2_FIXTURES_DIR) + "/" + name; }
+
+TEST(Reader, FixturesReadCleanlyAndTheirTwinsAlike) {
+  for (const char* name : {"animated.x", "templates.x", "quirks.x", "binary.x", "binary64.x", "compressed.x",
+                           "compressed_binary.x"}) {
+    const Document doc = readDocumentFile(fixture(name));
+    EXPECT_TRUE(doc.ok()) << name << ": " << doc.error;
+  }
+  // Packed by another writer than ours, and in 64-bit floats: the same values.
+  auto valuesOf = [](const Document& d) {
+    std::vector<std::vector<uint32_t>> all;
+    for (const DataObject& o : d.store)
+      if (o.type) all.push_back(o.values);
+    return all;
+  };
+  EXPECT_EQ(valuesOf(readDocumentFile(fixture("compressed.x"))), valuesOf(readDocumentFile(fixture("animated.x"))));
+  EXPECT_EQ(valuesOf(readDocumentFile(fixture("compressed_binary.x"))), valuesOf(readDocumentFile(fixture("binary.x"))));
+  EXPECT_EQ(valuesOf(readDocumentFile(fixture("binary64.x"))), valuesOf(readDocumentFile(fixture("binary.x"))));
+}
+
+}  // namespace
+}  // namespace sys::xfile
