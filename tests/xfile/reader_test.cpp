@@ -307,3 +307,27 @@ TEST(Reader, FixturesReadCleanlyAndTheirTwinsAlike) {
 
 }  // namespace
 }  // namespace sys::xfile
+
+namespace sys::xfile {
+namespace {
+
+TEST(Reader, NumbersInEverySpelling) {
+  const Document doc = read(
+      "xof 0303txt 0032\n"
+      "FloatKeys { 14; 0.492126, -0.000000, 1., .5, -.25, 123.456789, 16777217.0, 0.1234567890123, 1e3, -2.5E-2,"
+      " 3, -7, 00001.5, 4294967296.5; }\n"
+      "MeshFace { 4; 4294967295, -1, 0012, 7; }\n");
+  ASSERT_TRUE(doc.ok()) << doc.error;
+  const auto f = floatsOf(*doc.objects[0], 1);
+  const float expected[] = {0.492126f,   -0.0f, 1.0f, 0.5f, -0.25f, 123.456789f, 16777217.0f, 0.1234567890123f,
+                            1000.0f,     -0.025f, 3.0f, -7.0f, 1.5f, 4294967296.5f};
+  ASSERT_EQ(f.size(), std::size(expected));
+  for (size_t i = 0; i < f.size(); ++i) EXPECT_EQ(f[i], expected[i]) << i;
+  EXPECT_TRUE(std::signbit(f[1]));
+  EXPECT_EQ(doc.objects[1]->values, (std::vector<uint32_t>{4, 4294967295u, 4294967295u, 12, 7}));
+  for (const char* bad : {"FloatKeys { 1; . }", "FloatKeys { 1; - }", "FloatKeys { 1; 1.0x }", "MeshFace { 1; 4294967296; }"})
+    EXPECT_FALSE(read(std::string("xof 0303txt 0032\n") + bad).ok()) << bad;
+}
+
+}  // namespace
+}  // namespace sys::xfile

@@ -275,3 +275,18 @@ bool BinaryLexer::readString(std::string& out) {
 }
 
 }  // namespace sys::xfile
+
+#include "sys/xfile/body_reader.h"
+#include "sys/xfile/parser.h"
+
+namespace sys::xfile {
+
+std::string readBinaryBody(const uint8_t* begin, const uint8_t* end, int floatBits, Document& doc,
+                           TemplateSet& templates) {
+  BinaryLexer lexer(begin, end, floatBits, 16);
+  Parser<BinaryLexer> parser(lexer, doc, templates);
+  if (parser.parseFile()) return {};
+  return lexer.failed() ? lexer.error() : std::string("damaged file");
+}
+
+}  // namespace sys::xfile

@@ -276,6 +276,14 @@ class Parser {
 
   bool readMembers(const Template& t, DataObject& obj, int depth, bool top) {
     if (!t.flat.empty()) {
+      if (t.flatFloats) {
+        for (size_t k = 0; k < t.flat.size(); ++k) {
+          float f;
+          if (!lex_.readFloat(f)) return false;
+          obj.values.push_back(std::bit_cast<uint32_t>(f));
+        }
+        return true;
+      }
       for (Scalar s : t.flat)
         if (!readScalar(s, obj)) return false;
       return true;
@@ -301,8 +309,16 @@ class Parser {
       }
       if (m.scalar != Scalar::None) {
         grow(obj.values, count);
-        for (uint64_t k = 0; k < count; ++k)
-          if (!readScalar(m.scalar, obj)) return false;
+        if (isInteger(m.scalar)) {
+          for (uint64_t k = 0; k < count; ++k) {
+            uint32_t v;
+            if (!lex_.readInteger(v)) return false;
+            obj.values.push_back(v);
+          }
+        } else {
+          for (uint64_t k = 0; k < count; ++k)
+            if (!readScalar(m.scalar, obj)) return false;
+        }
         memberValue[i] = (!m.isArray && !obj.values.empty()) ? obj.values.back() : 0;
       } else {
         const Template* type = m.type ? m.type : set_.find(m.typeName);

@@ -2,11 +2,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "sys/xfile/binary_lexer.h"
+#include "sys/xfile/body_reader.h"
 #include "sys/xfile/document.h"
 #include "sys/xfile/mszip.h"
-#include "sys/xfile/parser.h"
-#include "sys/xfile/text_lexer.h"
 
 namespace sys::xfile {
 
@@ -84,12 +82,6 @@ void resolveReferences(Document& doc) {
   }
 }
 
-template <class Lexer>
-void parseBody(Lexer& lexer, Document& doc) {
-  Parser<Lexer> parser(lexer, doc, *doc.templates);
-  if (!parser.parseFile()) doc.error = lexer.failed() ? lexer.error() : std::string("damaged file");
-}
-
 }  // namespace
 
 Document readDocument(std::span<const uint8_t> bytes) {
@@ -106,11 +98,10 @@ Document readDocument(std::span<const uint8_t> bytes) {
     body = unpacked;
   }
   if (doc.header.encoding == Encoding::Text) {
-    TextLexer lexer(reinterpret_cast<const char*>(body.data()), reinterpret_cast<const char*>(body.data() + body.size()));
-    parseBody(lexer, doc);
+    const char* text = reinterpret_cast<const char*>(body.data());
+    doc.error = readTextBody(text, text + body.size(), doc, *doc.templates);
   } else {
-    BinaryLexer lexer(body.data(), body.data() + body.size(), doc.header.floatBits, HeaderBytes);
-    parseBody(lexer, doc);
+    doc.error = readBinaryBody(body.data(), body.data() + body.size(), doc.header.floatBits, doc, *doc.templates);
   }
   resolveReferences(doc);
   return doc;
@@ -125,9 +116,21 @@ Document readDocumentFile(const std::string& path) {
     doc.error = "cannot open the file";
     return doc;
   }
-  uint8_t chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  // The size first, so that the bytes are read in one go; the loop reads on should the
+  // file be longer than it said.
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0) bytes.reserve(static_cast<size_t>(size) + 1);
+    std::rewind(f);
+  }
+  for (;;) {
+    if (bytes.size() == bytes.capacity()) bytes.reserve(bytes.capacity() * 2 + 65536);
+    const size_t before = bytes.size();
+    bytes.resize(bytes.capacity());
+    const size_t n = std::fread(bytes.data() + before, 1, bytes.size() - before, f);
+    bytes.resize(before + n);
+    if (n == 0) break;
+  }
   const bool bad = std::ferror(f) != 0;
   std::fclose(f);
   if (bad) {

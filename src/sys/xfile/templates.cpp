@@ -73,7 +73,10 @@ std::optional<std::string> TemplateSet::add(Template t) {
     }
   }
   std::vector<Scalar> flat;
-  if (!t.members.empty() && flatten(t, flat, 0)) t.flat = std::move(flat);
+  if (!t.members.empty() && flatten(t, flat, 0)) {
+    t.flatFloats = std::all_of(flat.begin(), flat.end(), isFloat);
+    t.flat = std::move(flat);
+  }
 
   templates_.push_back(std::move(t));
   const Template* added = &templates_.back();

@@ -53,6 +53,7 @@ struct Template {
   // The scalars of a template with fixed size and only primitive or fixed nested
   // members (Vector, Matrix4x4, ColorRGBA, ...), flattened in order; empty otherwise.
   std::vector<Scalar> flat;
+  bool flatFloats = false;  // the flat layout holds floats only
 };
 
 // A set of templates by name and GUID. A file's own set looks in the standard set

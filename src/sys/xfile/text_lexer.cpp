@@ -9,24 +9,12 @@ namespace sys::xfile {
 
 namespace {
 
-enum CharClass : uint8_t { Other = 0, Space = 1, Separator = 2, Delimiter = 4 };
+using text::classOf;
+using text::isNameChar;
+using text::Delimiter;
+using text::Separator;
+using text::Space;
 
-constexpr auto makeClasses() {
-  struct Table {
-    uint8_t c[256] = {};
-  } t;
-  for (int i = 0; i <= 32; ++i) t.c[i] = Space | Delimiter;
-  t.c[127] = Space | Delimiter;
-  t.c[static_cast<unsigned char>(',')] = Separator | Delimiter;
-  t.c[static_cast<unsigned char>(';')] = Separator | Delimiter;
-  for (char d : {'{', '}', '[', ']', '(', ')', '<', '>', '"', '\''}) t.c[static_cast<unsigned char>(d)] = Delimiter;
-  return t;
-}
-
-constexpr auto Classes = makeClasses();
-
-inline uint8_t classOf(char c) { return Classes.c[static_cast<unsigned char>(c)]; }
-inline bool isNameChar(char c) { return (classOf(c) & Delimiter) == 0; }
 inline bool startsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
 
 // A double narrowed to a float; beyond the float range it becomes an infinity.
@@ -86,9 +74,73 @@ void TextLexer::skipSpaceAndSeparators() {
   }
 }
 
+constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Parses a number at p: an integer, a float, or one of the spellings a Windows C
 // library gives to what is not a number ("1.#QNAN0", "-1.#IND00", "1.#INF00").
 bool TextLexer::parseNumber(const char*& p, double& value, bool& integral, uint64_t& integer) const {
+  // The common case in one pass: up to 19 significant digits and a small exponent
+  // convert exactly (both the digits and the power of ten are exact doubles, and one
+  // multiplication or division rounds once). Anything else goes the long way.
+  const char* q = p;
+  bool negative = false;
+  if (q < end_ && (*q == '-' || *q == '+')) {
+    negative = *q == '-';
+    ++q;
+  }
+  uint64_t m = 0;
+  int significant = 0;
+  int exponent = 0;
+  int digits = 0;
+  bool exact = true;
+  while (q < end_ && static_cast<unsigned>(*q - '0') < 10) {
+    if (significant < 19) {
+      m = m * 10 + static_cast<unsigned>(*q - '0');
+      significant += m != 0;
+    } else {
+      exact = false;
+    }
+    ++digits;
+    ++q;
+  }
+  bool isInteger = true;
+  if (q < end_ && *q == '.') {
+    isInteger = false;
+    ++q;
+    while (q < end_ && static_cast<unsigned>(*q - '0') < 10) {
+      if (significant < 19) {
+        m = m * 10 + static_cast<unsigned>(*q - '0');
+        significant += m != 0;
+        --exponent;
+      } else {
+        exact = false;
+      }
+      ++digits;
+      ++q;
+    }
+  }
+  if (digits > 0 && exact && (q == end_ || !isNameChar(*q))) {
+    if (isInteger) {
+      if (m <= (uint64_t{1} << 40)) {
+        integral = true;
+        integer = negative ? static_cast<uint64_t>(-static_cast<int64_t>(m)) : m;
+        value = negative ? -static_cast<double>(m) : static_cast<double>(m);
+        p = q;
+        return true;
+      }
+    } else if (m < (uint64_t{1} << 53) && exponent >= -22) {
+      double v = static_cast<double>(m) / PowersOfTen[-exponent];
+      integral = false;
+      value = negative ? -v : v;
+      p = q;
+      return true;
+    }
+  }
+  return parseNumberSlow(p, value, integral, integer);
+}
+
+bool TextLexer::parseNumberSlow(const char*& p, double& value, bool& integral, uint64_t& integer) const {
   const char* q = p;
   bool negative = false;
   if (q < end_ && (*q == '-' || *q == '+')) {
@@ -226,7 +278,7 @@ Token TextLexer::peek() {
   return t;
 }
 
-bool TextLexer::readInteger(uint32_t& out) {
+bool TextLexer::readIntegerSlow(uint32_t& out) {
   skipSpaceAndSeparators();
   const char* q = p_;
   double v;
@@ -254,7 +306,7 @@ bool TextLexer::readInteger(uint32_t& out) {
   return true;
 }
 
-bool TextLexer::readFloat(float& out) {
+bool TextLexer::readFloatSlow(float& out) {
   skipSpaceAndSeparators();
   if (p_ < end_) {
     // The common case first: digits, a point, digits.
@@ -282,6 +334,20 @@ bool TextLexer::readString(std::string& out) {
   if (t.kind != Tok::String) return false;
   out.assign(t.text);
   return true;
+}
+
+}  // namespace sys::xfile
+
+#include "sys/xfile/body_reader.h"
+#include "sys/xfile/parser.h"
+
+namespace sys::xfile {
+
+std::string readTextBody(const char* begin, const char* end, Document& doc, TemplateSet& templates) {
+  TextLexer lexer(begin, end);
+  Parser<TextLexer> parser(lexer, doc, templates);
+  if (parser.parseFile()) return {};
+  return lexer.failed() ? lexer.error() : std::string("damaged file");
 }
 
 }  // namespace sys::xfile

@@ -9,6 +9,31 @@
 
 namespace sys::xfile {
 
+namespace text {
+
+enum CharClass : uint8_t { Other = 0, Space = 1, Separator = 2, Delimiter = 4 };
+
+constexpr auto makeClasses() {
+  struct Table {
+    uint8_t c[256] = {};
+  } t;
+  for (int i = 0; i <= 32; ++i) t.c[i] = Space | Delimiter;
+  t.c[127] = Space | Delimiter;
+  t.c[static_cast<unsigned char>(',')] = Separator | Delimiter;
+  t.c[static_cast<unsigned char>(';')] = Separator | Delimiter;
+  for (char d : {'{', '}', '[', ']', '(', ')', '<', '>', '"', '\''}) t.c[static_cast<unsigned char>(d)] = Delimiter;
+  return t;
+}
+
+inline constexpr auto Classes = makeClasses();
+
+inline uint8_t classOf(char c) { return Classes.c[static_cast<unsigned char>(c)]; }
+inline bool isNameChar(char c) { return (classOf(c) & Delimiter) == 0; }
+
+inline constexpr float FloatPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+}  // namespace text
+
 // Splits the body of a text file (after its 16-byte header) into tokens. Member
 // values are read straight off the text by the read functions, which skip the
 // separators between them, so the quirks exporters write (a doubled ';', a stray
@@ -20,8 +45,52 @@ class TextLexer {
   Token next();
   Token peek();
 
-  bool readInteger(uint32_t& out);
-  bool readFloat(float& out);
+  // The common spellings ("-0.492126", "24") in one pass; everything else (exponents,
+  // comments, "1.#QNAN0", long numbers) the long way.
+  bool readInteger(uint32_t& out) {
+    const char* q = p_;
+    while (q < end_ && (text::classOf(*q) & (text::Space | text::Separator))) ++q;
+    const char* s = q;
+    if (s < end_ && *s == '-') ++s;
+    const char* digits = s;
+    uint32_t m = 0;
+    while (s < end_ && s - digits < 9 && static_cast<unsigned>(*s - '0') < 10) m = m * 10 + static_cast<unsigned>(*s++ - '0');
+    if (s > digits && (s == end_ || !text::isNameChar(*s))) {
+      out = *q == '-' ? 0u - m : m;
+      p_ = s;
+      return true;
+    }
+    return readIntegerSlow(out);
+  }
+
+  bool readFloat(float& out) {
+    const char* q = p_;
+    while (q < end_ && (text::classOf(*q) & (text::Space | text::Separator))) ++q;
+    const char* s = q;
+    const bool negative = s < end_ && *s == '-';
+    s += negative;
+    const char* digits = s;
+    uint32_t m = 0;
+    while (s < end_ && s - digits < 9 && static_cast<unsigned>(*s - '0') < 10) m = m * 10 + static_cast<unsigned>(*s++ - '0');
+    int fraction = 0;
+    bool anyDigit = s > digits;
+    if (s < end_ && *s == '.' && s - digits < 9) {
+      ++s;
+      const char* f = s;
+      while (s < end_ && (s - digits) < 10 && static_cast<unsigned>(*s - '0') < 10)
+        m = m * 10 + static_cast<unsigned>(*s++ - '0');
+      fraction = static_cast<int>(s - f);
+      anyDigit |= fraction > 0;
+    }
+    // Exact: m and the power of ten are exact floats, and one division rounds once.
+    if (anyDigit && m < (1u << 24) && (s == end_ || !text::isNameChar(*s))) {
+      const float v = static_cast<float>(m) / text::FloatPowers[fraction];
+      out = negative ? -v : v;
+      p_ = s;
+      return true;
+    }
+    return readFloatSlow(out);
+  }
   bool readString(std::string& out);
   bool skipList() { return true; }  // text has no lists: its numbers come as tokens
 
@@ -34,9 +103,12 @@ class TextLexer {
   std::string where() const;
 
  private:
+  bool readIntegerSlow(uint32_t& out);
+  bool readFloatSlow(float& out);
   void skipSpace();
   void skipSpaceAndSeparators();
   bool parseNumber(const char*& p, double& value, bool& integral, uint64_t& integer) const;
+  bool parseNumberSlow(const char*& p, double& value, bool& integral, uint64_t& integer) const;
   std::string describeHere() const;
 
   const char* begin_;
