@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 #include <string>
 
 #include "sys/xfile/document.h"
@@ -83,9 +84,13 @@ class Parser {
     if (name.kind != Tok::Name) return fail("expected the name of a template", name);
     Template t;
     t.name = std::string(name.text);
+    t.members.reserve(8);
     Token open = lex_.next();
     if (open.kind != Tok::OBrace) return fail("expected '{' after template " + t.name, open);
-    if (lex_.peek().kind == Tok::Guid) t.guid = lex_.next().guid;
+    if (lex_.peek().kind == Tok::Guid) {
+      lex_.next();
+      t.guid = lex_.guid();
+    }
     for (;;) {
       Token tok = lex_.next();
       if (lex_.failed()) return false;
@@ -147,7 +152,7 @@ class Parser {
       } else if (tok.kind == Tok::Name) {
         t.allowedNames.emplace_back(tok.text);
       } else if (tok.kind == Tok::Guid) {
-        t.allowedGuids.push_back(tok.guid);
+        t.allowedGuids.push_back(lex_.guid());
       } else {
         return fail("expected the templates template " + t.name + " allows", tok);
       }
@@ -179,7 +184,10 @@ class Parser {
     } else {
       doc_.objects.push_back(&obj);
     }
-    if (lex_.peek().kind == Tok::Guid) obj.guid = lex_.next().guid;
+    if (lex_.peek().kind == Tok::Guid) {
+      lex_.next();
+      obj.guid = lex_.guid();
+    }
     if (!readMembers(*tmpl, obj, 0, true)) {
       // Half its values are no object: it goes.
       obj.type = nullptr;
@@ -223,7 +231,7 @@ class Parser {
       t = lex_.next();
     }
     if (t.kind == Tok::Guid) {
-      ref.referenceGuid = t.guid;
+      ref.referenceGuid = lex_.guid();
       t = lex_.next();
     }
     if (t.kind != Tok::CBrace || (ref.referenceName.empty() && !ref.referenceGuid))
@@ -274,20 +282,39 @@ class Parser {
     return true;
   }
 
-  bool readMembers(const Template& t, DataObject& obj, int depth, bool top) {
-    if (!t.flat.empty()) {
-      if (t.flatFloats) {
-        for (size_t k = 0; k < t.flat.size(); ++k) {
-          float f;
-          if (!lex_.readFloat(f)) return false;
-          obj.values.push_back(std::bit_cast<uint32_t>(f));
-        }
-        return true;
-      }
-      for (Scalar s : t.flat)
+  // Room for n more slots at the end of the object's values; their first slot.
+  static uint32_t* extend(DataObject& obj, size_t n) {
+    grow(obj.values, n);
+    const size_t at = obj.values.size();
+    obj.values.resize(at + n);
+    return obj.values.data() + at;
+  }
+
+  // `count` repetitions of a flat template (or of one scalar when flat is a single kind).
+  bool readFlat(std::span<const Scalar> flat, bool allFloats, uint64_t count, DataObject& obj) {
+    const uint64_t total = count * flat.size();
+    if (total > lex_.valuesLeft()) return fail("an array holds more values than the file");
+    if (allFloats) return lex_.readFloats(extend(obj, total), total);
+    if (flat.size() == 1 && isInteger(flat[0])) return lex_.readIntegers(extend(obj, total), total);
+    for (uint64_t k = 0; k < count; ++k)
+      for (Scalar s : flat)
         if (!readScalar(s, obj)) return false;
-      return true;
-    }
+    return true;
+  }
+
+  // One counted list: its length, then its numbers, in one stretch of slots.
+  bool readCounted(Scalar kind, DataObject& obj) {
+    uint32_t n;
+    if (!lex_.readInteger(n)) return false;
+    if (n > lex_.valuesLeft()) return fail("a list holds more values (" + std::to_string(n) + ") than the file");
+    uint32_t* slots = extend(obj, size_t{n} + 1);
+    slots[0] = n;
+    return isFloat(kind) ? lex_.readFloats(slots + 1, n) : lex_.readIntegers(slots + 1, n);
+  }
+
+  bool readMembers(const Template& t, DataObject& obj, int depth, bool top) {
+    if (!t.flat.empty()) return readFlat(t.flat, t.flatFloats, 1, obj);
+    if (t.countedOf != Scalar::None && !top) return readCounted(t.countedOf, obj);
     if (depth > 16) return fail("template " + t.name + " nests too deep");
     uint32_t small[16];
     std::vector<uint32_t> large;
@@ -307,32 +334,32 @@ class Parser {
                       ") than the file");
         }
       }
+      memberValue[i] = 0;
       if (m.scalar != Scalar::None) {
-        grow(obj.values, count);
-        if (isInteger(m.scalar)) {
-          for (uint64_t k = 0; k < count; ++k) {
-            uint32_t v;
-            if (!lex_.readInteger(v)) return false;
-            obj.values.push_back(v);
-          }
-        } else {
+        const Scalar kind[] = {m.scalar};
+        if (isString(m.scalar)) {
           for (uint64_t k = 0; k < count; ++k)
             if (!readScalar(m.scalar, obj)) return false;
+        } else if (!readFlat(kind, isFloat(m.scalar), count, obj)) {
+          return false;
         }
-        memberValue[i] = (!m.isArray && !obj.values.empty()) ? obj.values.back() : 0;
-      } else {
-        const Template* type = m.type ? m.type : set_.find(m.typeName);
-        if (!type) return fail("template " + t.name + " has a member of unknown type " + m.typeName);
-        memberValue[i] = 0;
-        if (type->members.empty()) continue;
-        if (!type->flat.empty()) {
-          if (count * type->flat.size() > lex_.valuesLeft())
-            return fail("array " + m.name + " of " + t.name + " holds more values than the file");
-          grow(obj.values, count * type->flat.size());
-        }
-        for (uint64_t k = 0; k < count; ++k)
-          if (!readMembers(*type, obj, depth + 1, false)) return false;
+        if (!m.isArray && !obj.values.empty()) memberValue[i] = obj.values.back();
+        continue;
       }
+      const Template* type = m.type ? m.type : set_.find(m.typeName);
+      if (!type) return fail("template " + t.name + " has a member of unknown type " + m.typeName);
+      if (type->members.empty()) continue;
+      if (!type->flat.empty()) {
+        if (!readFlat(type->flat, type->flatFloats, count, obj)) return false;
+        continue;
+      }
+      if (type->countedOf != Scalar::None) {
+        for (uint64_t k = 0; k < count; ++k)
+          if (!readCounted(type->countedOf, obj)) return false;
+        continue;
+      }
+      for (uint64_t k = 0; k < count; ++k)
+        if (!readMembers(*type, obj, depth + 1, false)) return false;
     }
     return true;
   }

@@ -1,4 +1,10 @@
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -108,38 +114,42 @@ Document readDocument(std::span<const uint8_t> bytes) {
 }
 
 Document readDocumentFile(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
+  auto failed = [](const char* why) {
     Document doc;
     doc.templates = std::make_unique<TemplateSet>(&standardTemplates());
-    doc.error = "cannot open the file";
+    doc.error = why;
     return doc;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return failed("cannot open the file");
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return failed("cannot read the file");
   }
-  // The size first, so that the bytes are read in one go; the loop reads on should the
-  // file be longer than it said.
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long size = std::ftell(f);
-    if (size > 0) bytes.reserve(static_cast<size_t>(size) + 1);
-    std::rewind(f);
-  }
+  // Read in one go, without clearing the buffer first; read on should the file have
+  // grown since fstat.
+  size_t capacity = static_cast<size_t>(info.st_size) + 1;
+  auto bytes = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+  size_t size = 0;
   for (;;) {
-    if (bytes.size() == bytes.capacity()) bytes.reserve(bytes.capacity() * 2 + 65536);
-    const size_t before = bytes.size();
-    bytes.resize(bytes.capacity());
-    const size_t n = std::fread(bytes.data() + before, 1, bytes.size() - before, f);
-    bytes.resize(before + n);
+    if (size == capacity) {
+      auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity * 2);
+      std::memcpy(larger.get(), bytes.get(), size);
+      bytes = std::move(larger);
+      capacity *= 2;
+    }
+    const ssize_t n = ::read(fd, bytes.get() + size, capacity - size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return failed("cannot read the file");
+    }
     if (n == 0) break;
+    size += static_cast<size_t>(n);
   }
-  const bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  if (bad) {
-    Document doc;
-    doc.templates = std::make_unique<TemplateSet>(&standardTemplates());
-    doc.error = "cannot read the file";
-    return doc;
-  }
-  return readDocument(bytes);
+  ::close(fd);
+  return readDocument(std::span<const uint8_t>(bytes.get(), size));
 }
 
 }  // namespace sys::xfile

@@ -54,6 +54,9 @@ struct Template {
   // members (Vector, Matrix4x4, ColorRGBA, ...), flattened in order; empty otherwise.
   std::vector<Scalar> flat;
   bool flatFloats = false;  // the flat layout holds floats only
+  // For a counted list (a whole number n, then an array of n numbers: MeshFace,
+  // FloatKeys), the kind of its numbers; None otherwise.
+  Scalar countedOf = Scalar::None;
 };
 
 // A set of templates by name and GUID. A file's own set looks in the standard set
@@ -73,11 +76,13 @@ class TemplateSet {
   size_t size() const { return templates_.size(); }
 
  private:
+  const Template* findExact(std::string_view name) const;
+  const Template* findAnyCase(std::string_view name) const;
+
   const TemplateSet* fallback_;
   std::deque<Template> templates_;
-  std::unordered_map<std::string, const Template*> byName_;
-  std::unordered_map<std::string, const Template*> byLowerName_;
-  std::vector<std::pair<Guid, const Template*>> byGuid_;
+  std::vector<const Template*> current_;  // the latest template of each name, most recent last
+  std::unordered_map<std::string_view, const Template*> byName_;  // only for large sets
 };
 
 // The standard templates of the format and the three skinning templates.

@@ -27,6 +27,7 @@ inline float toFloat(double v) {
 }  // namespace
 
 void TextLexer::fail(std::string_view message) {
+  peekedAt_ = nullptr;
   if (error_.empty()) error_ = where() + ": " + std::string(message);
   p_ = end_;
 }
@@ -195,6 +196,11 @@ bool TextLexer::parseNumberSlow(const char*& p, double& value, bool& integral, u
 }
 
 Token TextLexer::next() {
+  if (peekedAt_ == p_ && p_ != nullptr && true) {
+    p_ = peekedEnd_;
+    peekedAt_ = nullptr;
+    return peeked_;
+  }
   Token t;
   skipSpace();
   if (p_ >= end_) {
@@ -228,7 +234,7 @@ Token TextLexer::next() {
       }
       p_ = close + 1;
       t.kind = Tok::Guid;
-      t.guid = *g;
+      guid_ = *g;
       return t;
     }
     case '"': {
@@ -272,9 +278,14 @@ Token TextLexer::next() {
 }
 
 Token TextLexer::peek() {
-  const char* saved = p_;
+  if (peekedAt_ == p_ && true) return peeked_;
+  const auto* saved = p_;
   Token t = next();
-  if (!failed()) p_ = saved;
+  if (failed()) return t;
+  peekedEnd_ = p_;
+  p_ = saved;
+  peekedAt_ = saved;
+  peeked_ = t;
   return t;
 }
 

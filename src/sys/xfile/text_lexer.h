@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,8 @@ class TextLexer {
 
   Token next();
   Token peek();
+  // The value of the last Guid token.
+  const Guid& guid() const { return guid_; }
 
   // The common spellings ("-0.492126", "24") in one pass; everything else (exponents,
   // comments, "1.#QNAN0", long numbers) the long way.
@@ -91,6 +94,19 @@ class TextLexer {
     }
     return readFloatSlow(out);
   }
+  bool readFloats(uint32_t* out, uint64_t n) {
+    for (uint64_t k = 0; k < n; ++k) {
+      float f;
+      if (!readFloat(f)) return false;
+      std::memcpy(&out[k], &f, 4);
+    }
+    return true;
+  }
+  bool readIntegers(uint32_t* out, uint64_t n) {
+    for (uint64_t k = 0; k < n; ++k)
+      if (!readInteger(out[k])) return false;
+    return true;
+  }
   bool readString(std::string& out);
   bool skipList() { return true; }  // text has no lists: its numbers come as tokens
 
@@ -115,6 +131,11 @@ class TextLexer {
   const char* p_;
   const char* end_;
   std::string error_;
+  Guid guid_;
+  // The token peek() saw, kept until the position moves on.
+  const char* peekedAt_ = nullptr;
+  const char* peekedEnd_ = nullptr;
+  Token peeked_;
 };
 
 }  // namespace sys::xfile
