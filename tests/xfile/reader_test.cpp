@@ -331,3 +331,27 @@ TEST(Reader, NumbersInEverySpelling) {
 
 }  // namespace
 }  // namespace sys::xfile
+
+namespace sys::xfile {
+namespace {
+
+TEST(Reader, RepeatedStandardDeclarationsAndOwnOnesBeforeThem) {
+  const std::string standardVector = "template Vector { <3d82ab5e-62da-11cf-ab39-0020af71e433> FLOAT x; FLOAT y; FLOAT z; }\n";
+  for (int i = 0; i < 2; ++i) {  // the second time the text is known already
+    const Document doc = read("xof 0303txt 0032\n" + standardVector + "Vector v { 1; 2; 3; }");
+    ASSERT_TRUE(doc.ok()) << doc.error;
+    EXPECT_EQ(doc.objects[0]->type, standardTemplates().find("Vector"));
+  }
+  // A file that declares a Vector of its own and then the standard one again: the
+  // latest declaration counts, as it would without the shortcut.
+  const Document doc = read("xof 0303txt 0032\n"
+                            "template Vector { <3d82ab5e-62da-11cf-ab39-0020af71e433> FLOAT x; }\n"
+                            "Vector a { 1; }\n" +
+                            standardVector + "Vector b { 1; 2; 3; }");
+  ASSERT_TRUE(doc.ok()) << doc.error;
+  EXPECT_EQ(doc.objects[0]->values.size(), 1u);
+  EXPECT_EQ(doc.objects[1]->values.size(), 3u);
+}
+
+}  // namespace
+}  // namespace sys::xfile

@@ -33,6 +33,11 @@ class BinaryLexer {
   bool readFloats(uint32_t* out, uint64_t n) { return readMany(out, n, List::Floats); }
   bool readIntegers(uint32_t* out, uint64_t n) { return readMany(out, n, List::Integers); }
   bool readString(std::string& out);
+
+  // Binary declarations are short to read and hold no text to know them by.
+  std::string_view declarationAhead() { return {}; }
+  bool consumedSince(std::string_view) const { return false; }
+  void skip(size_t) {}
   // Passes over the list in hand or the one that follows (inside objects nobody declared).
   bool skipList();
 

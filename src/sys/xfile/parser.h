@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sys/xfile/document.h"
+#include "sys/xfile/standard_declarations.h"
 #include "sys/xfile/token.h"
 
 namespace sys::xfile {
@@ -79,6 +80,28 @@ class Parser {
 
   // template NAME { <GUID> members [restriction] }
   bool parseTemplate() {
+    // Most files repeat the standard declarations word for word: those seen once are
+    // known again by their text.
+    const std::string_view ahead = lex_.declarationAhead();
+    if (!ahead.empty() && repeatsStandard(ahead) && !set_.declaresOwn(declaredName(ahead))) {
+      lex_.skip(ahead.size());
+      return true;
+    }
+    if (!parseDeclaration()) return false;
+    if (!ahead.empty() && set_.lastWasStandard() && lex_.consumedSince(ahead)) rememberStandard(ahead);
+    return true;
+  }
+
+  // The name in "template NAME {".
+  static std::string_view declaredName(std::string_view declaration) {
+    size_t at = declaration.find_first_of(" \t\r\n");
+    at = declaration.find_first_not_of(" \t\r\n", at);
+    if (at == std::string_view::npos) return {};
+    const size_t end = declaration.find_first_of(" \t\r\n{", at);
+    return declaration.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+  }
+
+  bool parseDeclaration() {
     lex_.next();
     Token name = lex_.next();
     if (name.kind != Tok::Name) return fail("expected the name of a template", name);

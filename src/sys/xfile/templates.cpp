@@ -89,6 +89,7 @@ bool equalAnyCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<std::string> TemplateSet::add(Template t) {
+  lastWasStandard_ = false;
   for (size_t i = 0; i < t.members.size(); ++i) {
     Member& m = t.members[i];
     if (m.scalar == Scalar::None && !m.type) {
@@ -103,7 +104,10 @@ std::optional<std::string> TemplateSet::add(Template t) {
   // A declaration the standard set already holds word for word adds nothing.
   if (fallback_ && !findExact(t.name)) {
     const Template* known = fallback_->findExact(t.name);
-    if (known && sameTemplate(*known, t)) return std::nullopt;
+    if (known && sameTemplate(*known, t)) {
+      lastWasStandard_ = true;
+      return std::nullopt;
+    }
   }
 
   std::vector<Scalar> flat;

@@ -71,7 +71,11 @@ class TemplateSet {
   // Resolves the template-typed members and dimension names, computes the flat
   // layout, and adds it; an error text when a member names something unknown.
   std::optional<std::string> add(Template t);
+  // Whether the last add() found the template already in the standard set, word for word.
+  bool lastWasStandard() const { return lastWasStandard_; }
   const Template* find(std::string_view name) const;
+  // Whether this set itself (not its fallback) declares the name.
+  bool declaresOwn(std::string_view name) const { return findExact(name) != nullptr; }
   const Template* find(const Guid& guid) const;
   size_t size() const { return templates_.size(); }
 
@@ -80,6 +84,7 @@ class TemplateSet {
   const Template* findAnyCase(std::string_view name) const;
 
   const TemplateSet* fallback_;
+  bool lastWasStandard_ = false;
   std::deque<Template> templates_;
   std::vector<const Template*> current_;  // the latest template of each name, most recent last
   std::unordered_map<std::string_view, const Template*> byName_;  // only for large sets

@@ -108,6 +108,18 @@ class TextLexer {
     return true;
   }
   bool readString(std::string& out);
+
+  // The text from the next token up to the first '}' (a template declaration, when
+  // the next token is "template"); empty when there is no '}'.
+  std::string_view declarationAhead() {
+    skipSpace();
+    const void* close = p_ < end_ ? std::memchr(p_, '}', static_cast<size_t>(end_ - p_)) : nullptr;
+    if (!close) return {};
+    return std::string_view(p_, static_cast<size_t>(static_cast<const char*>(close) + 1 - p_));
+  }
+  // Whether the tokens read since `ahead` was taken end exactly where it ends.
+  bool consumedSince(std::string_view ahead) const { return p_ == ahead.data() + ahead.size(); }
+  void skip(size_t n) { p_ += n; }
   bool skipList() { return true; }  // text has no lists: its numbers come as tokens
 
   // An upper bound on the values still to come: every value takes at least a byte.
