@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sys/xfile/token.h"
 
@@ -33,6 +34,27 @@ class BinaryLexer {
   bool readFloats(uint32_t* out, uint64_t n) { return readMany(out, n, List::Floats); }
   bool readIntegers(uint32_t* out, uint64_t n) { return readMany(out, n, List::Integers); }
   bool readString(std::string& out);
+
+  // As many whole counted lists of whole numbers (n, then n numbers) as the integer
+  // list in hand holds, up to `most`, appended to `out` in one go; how many it took.
+  uint64_t takeCountedRun(std::vector<uint32_t>& out, uint64_t most) {
+    if (listLeft_ == 0 || list_ != List::Integers) return 0;
+    const uint8_t* at = p_;
+    size_t used = 0;
+    uint64_t taken = 0;
+    while (taken < most && used < listLeft_) {
+      const uint32_t n = dword(at + 4 * used);
+      if (n > listLeft_ - used - 1) break;
+      used += size_t{n} + 1;
+      ++taken;
+    }
+    const size_t before = out.size();
+    out.resize(before + used);
+    std::memcpy(out.data() + before, p_, 4 * used);
+    p_ += 4 * used;
+    listLeft_ -= used;
+    return taken;
+  }
 
   // Binary declarations are short to read and hold no text to know them by.
   std::string_view declarationAhead() { return {}; }

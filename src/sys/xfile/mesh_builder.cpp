@@ -31,19 +31,29 @@ struct Builder {
 
   bool readFaces(ValueReader& r, uint32_t count, uint32_t indexLimit, const char* what, FaceList& faces) {
     if (count > r.remaining()) return fail(std::string("more ") + what + " announced than written");
-    faces.start.reserve(count + 1);
-    faces.start.push_back(0);
+    // First the lengths, checked, then the corners in one copy.
+    const size_t from = r.position();
+    faces.start.resize(size_t{count} + 1);
+    faces.start[0] = 0;
     for (uint32_t f = 0; f < count; ++f) {
       const uint32_t n = r.dword();
-      auto indices = r.take(n);
+      r.take(n);
       if (r.failed()) return fail(std::string(what) + " " + std::to_string(f) + " is cut short");
       if (n < 3) return fail(std::string(what) + " " + std::to_string(f) + " has " + std::to_string(n) + " corners");
-      for (uint32_t index : indices)
-        if (index >= indexLimit)
-          return fail(std::string(what) + " " + std::to_string(f) + " names " + std::to_string(index) + " of " +
+      faces.start[f + 1] = faces.start[f] + n;
+    }
+    ValueReader again = r.from(from);
+    faces.corners.resize(faces.start[count]);
+    uint32_t* out = faces.corners.data();
+    for (uint32_t f = 0; f < count; ++f) {
+      const uint32_t n = again.dword();
+      auto indices = again.take(n);
+      for (uint32_t i = 0; i < n; ++i) {
+        if (indices[i] >= indexLimit)
+          return fail(std::string(what) + " " + std::to_string(f) + " names " + std::to_string(indices[i]) + " of " +
                       std::to_string(indexLimit));
-      faces.corners.insert(faces.corners.end(), indices.begin(), indices.end());
-      faces.start.push_back(static_cast<uint32_t>(faces.corners.size()));
+        *out++ = indices[i];
+      }
     }
     return true;
   }

@@ -377,8 +377,14 @@ class Parser {
         continue;
       }
       if (type->countedOf != Scalar::None) {
-        for (uint64_t k = 0; k < count; ++k)
+        for (uint64_t k = 0; k < count;) {
+          if (isInteger(type->countedOf)) {
+            k += lex_.takeCountedRun(obj.values, count - k);
+            if (k == count) break;
+          }
           if (!readCounted(type->countedOf, obj)) return false;
+          ++k;
+        }
         continue;
       }
       for (uint64_t k = 0; k < count; ++k)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sys/xfile/token.h"
 
@@ -108,6 +109,9 @@ class TextLexer {
     return true;
   }
   bool readString(std::string& out);
+
+  // Text has no lists to take counted lists from in one go.
+  uint64_t takeCountedRun(std::vector<uint32_t>&, uint64_t) { return 0; }
 
   // The text from the next token up to the first '}' (a template declaration, when
   // the next token is "template"); empty when there is no '}'.
