@@ -13,6 +13,7 @@
 #include "app/model_slots.h"
 #include "app/random.h"
 #include "app/settings.h"
+#include "app/settings_dialog.h"
 #include "app/state_steps.h"
 #include "dungeon/map_renderer.h"
 #include "platform/bitmap_textures.h"
@@ -38,6 +39,7 @@ DeviceKind deviceKindFor(const CommandLine& options) {
 // Shutdown in the game's order: the device, the keyboard, then the sound.
 void shutDown() {
   releaseAllModels();
+  bitmapTextures.release();
   renderDevice.release();
   keyboard.release();
   soundSystem.shutdown();
@@ -73,8 +75,9 @@ int gameMain(int argc, char** argv) {
 
   // The settings dialog's choices (headless runs take them from --settings).
   settings = options.settings.value_or(Settings{});
+  if (!options.headless) showSettingsDialog();
 
-  if (!renderDevice.create(*window, settings, deviceKindFor(options))) return 0;
+  if (!renderDevice.create(*window, settings, deviceKindFor(options), options.windowed)) return 0;
   if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(headless.heldKeys()) : sys::createSdlInput()))
     return 0;
 

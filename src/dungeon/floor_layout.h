@@ -33,8 +33,8 @@ struct FloorLayout {
   PerStaircase stairZ;
   PerStaircase stairPresent;  // 0 for entry 1 (no way up from floor 1) and 51 (none down from 50)
 
-  PerFloorSlots<DoorSlots> doorX;  // 5 * roomX (facing 1, 3) or 5 * roomX + 4 (facing 2, 4)
-  PerFloorSlots<DoorSlots> doorZ;  // 5 * roomZ + 4 (facing 1, 3) or 5 * roomZ (facing 2, 4)
+  PerFloorSlots<DoorSlots> doorX;       // 5 * roomX (facing 1, 3) or 5 * roomX + 4 (facing 2, 4)
+  PerFloorSlots<DoorSlots> doorZ;       // 5 * roomZ + 4 (facing 1, 3) or 5 * roomZ (facing 2, 4)
   PerFloorSlots<DoorSlots> doorFacing;  // 1 .. 4, 0 = empty slot
 
   PerFloor circleX;

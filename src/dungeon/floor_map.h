@@ -10,13 +10,10 @@
 // east: floor f, row r, column c is element f * 693 + r * 33 + c.
 using FloorMap = std::array<CellCode, FloorCount * FloorCells>;
 
-constexpr int mapIndex(int floor, int row, int column) {
-  return floor * FloorCells + row * MapColumns + column;
-}
+constexpr int mapIndex(int floor, int row, int column) { return floor * FloorCells + row * MapColumns + column; }
 
 constexpr bool onMap(int floor, int row, int column) {
-  return floor >= 0 && floor < FloorCount && row >= 0 && row < MapRows && column >= 0 &&
-         column < MapColumns;
+  return floor >= 0 && floor < FloorCount && row >= 0 && row < MapRows && column >= 0 && column < MapColumns;
 }
 
 // The cell of the given map; a position off the grid reads as an outer-ring square,

@@ -12,15 +12,22 @@ constexpr int FirstFileFloor = 1;
 bool evenRow(int row) { return row % 2 == 0; }
 bool evenColumn(int column) { return column % 2 == 0; }
 
-// The code a grid character stands for at its place; blanks and '#' depend on it.
-std::optional<CellCode> codeForChar(char ch, int row, int column) {
+}  // namespace
+
+// Blanks and '#' stand for different codes by the parity of their place.
+std::optional<CellCode> gridCode(char ch, int row, int column) {
   const bool er = evenRow(row), ec = evenColumn(column);
   switch (ch) {
-    case '.': return CellCode::Room;
-    case '+': return CellCode::Post;
-    case '|': return CellCode::WallX;
-    case '-': return CellCode::WallZ;
-    case '*': return CellCode::OuterRoomMark;
+    case '.':
+      return CellCode::Room;
+    case '+':
+      return CellCode::Post;
+    case '|':
+      return CellCode::WallX;
+    case '-':
+      return CellCode::WallZ;
+    case '*':
+      return CellCode::OuterRoomMark;
     case ' ':
       if (er && !ec) return CellCode::GapX;
       if (!er && ec) return CellCode::GapZ;
@@ -30,15 +37,18 @@ std::optional<CellCode> codeForChar(char ch, int row, int column) {
       if (er) return CellCode::OuterWallX;
       if (ec) return CellCode::OuterWallZ;
       return CellCode::OuterPost;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
+
+namespace {
 
 // The character that reads back as the code at its place, or 0 when there is none.
 char charForCode(CellCode code, int row, int column) {
   const char candidates[] = {'.', '+', '|', '-', '*', ' ', '#'};
   for (char ch : candidates)
-    if (codeForChar(ch, row, column) == code) return ch;
+    if (gridCode(ch, row, column) == code) return ch;
   return 0;
 }
 
@@ -126,7 +136,9 @@ class Parser {
       return;
     }
     if (floor_ == LastFloor || values[0] != floor_ + 1) {
-      error("floor " + std::to_string(values[0]) + (floor_ == LastFloor ? " after floor 50" : " where floor " + std::to_string(floor_ + 1) + " was expected") + " (floors 1 to 50 in order)");
+      error("floor " + std::to_string(values[0]) +
+            (floor_ == LastFloor ? " after floor 50" : " where floor " + std::to_string(floor_ + 1) + " was expected") +
+            " (floors 1 to 50 in order)");
       floor_ = -1;
       return;
     }
@@ -144,7 +156,7 @@ class Parser {
     }
     for (int column = 0; column < MapColumns; ++column) {
       const char ch = line[static_cast<size_t>(column)];
-      const auto code = codeForChar(ch, row, column);
+      const auto code = gridCode(ch, row, column);
       if (!code) {
         error(where() + "grid row " + std::to_string(row) + ", column " + std::to_string(column) + ": '" +
               std::string(1, ch) +

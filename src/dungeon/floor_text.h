@@ -28,6 +28,9 @@
 // Floor entry 0 is a copy of floor 1's grid with an empty placement row, and
 // staircase entry 51 (below floor 50) is empty: neither is written in the file.
 
+// The code a grid character stands for at its place, or nothing when it stands for none.
+std::optional<CellCode> gridCode(char ch, int row, int column);
+
 struct FloorTextError {
   int line = 0;  // 1-based line of the file, 0 when the file as a whole is at fault
   std::string message;

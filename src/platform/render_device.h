@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "sys/gfx/device.h"
+#include "sys/gfx/graphics_system.h"
+#include "sys/time/frame_pacer.h"
 
 namespace sys {
 class WindowSystem;
@@ -19,11 +22,22 @@ class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
 
-  // Creates the device for the chosen settings; false after showing the failure message.
-  bool create(sys::WindowSystem& window, const Settings& chosen, DeviceKind kind);
+  // Creates the device for the chosen settings: full screen on the desktop, or in a
+  // window when `windowed`. False after showing the failure message. Frames on the
+  // window are paced to 60 a second; off-screen and null devices run unpaced.
+  bool create(sys::WindowSystem& window, const Settings& chosen, DeviceKind kind, bool windowed = false);
+  // The same with a graphics system of the caller's (tests), unpaced.
+  bool create(sys::WindowSystem& window, const Settings& chosen, std::unique_ptr<sys::GraphicsSystem> graphics,
+              bool windowed = false);
+
+  // Sets every fixed state and the projection; false after showing the failure message.
   bool applyRenderStates();
+  // True when the frame was cleared and a scene begun; false when it is to be skipped
+  // (device lost, or just reset). Callers draw either way.
   bool beginFrame();
+  // Ends the scene and presents (same result), then waits for the next step's time.
   bool endFrame();
+  // The device, then the graphics system.
   void release();
 
   // Writes the back buffer as a PNG; false when there is nothing to read or it cannot be written.
@@ -32,10 +46,23 @@ class RenderDevice {
   bool screenshot();
 
   sys::Device* device() const { return device_.get(); }
+  const sys::PresentParameters& presentParams() const { return presentParams_; }
 
  private:
+  bool createDevice(const Settings& chosen, bool windowed);
+  void buildPresentParams(const Settings& chosen, bool windowed, int refreshRate);
+  // False after `text` was shown in a message box.
+  bool fail(const char* text);
+  // Steps 1 to 4 of both frame ends; false when the frame is to be skipped.
+  bool deviceReady();
+
   sys::WindowSystem* window_ = nullptr;
+  std::unique_ptr<sys::GraphicsSystem> graphics_;
   std::unique_ptr<sys::Device> device_;
+  sys::PresentParameters presentParams_;
+  int32_t filterSetting_ = 0;
+  int32_t shadingSetting_ = 0;
+  std::optional<sys::FramePacer> pacer_;
 };
 
 extern RenderDevice renderDevice;

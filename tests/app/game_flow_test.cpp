@@ -106,6 +106,21 @@ TEST_F(GameFlow, ReturningFromTheQuitPromptGoesBackToPlay) {
   EXPECT_EQ(field(lines[7], "gameState"), Play);
 }
 
+TEST_F(GameFlow, HoldingRightOnFloorOneStopsAtItsFirstWall) {
+  // From the start in room (1, 1) east through two openings; the wall east of room
+  // (3, 1) stops the hero exactly on its line.
+  EXPECT_EQ(run("3 down Right\n", {"--floor", "1", "--frames", "200"}), 0);
+  auto lines = trace();
+  ASSERT_EQ(lines.size(), 200u);
+  EXPECT_EQ(field(lines[3], "posX"), 2540);
+  EXPECT_EQ(field(lines[3], "facing"), 2);
+  EXPECT_EQ(field(lines[127], "posX"), 7500);
+  EXPECT_EQ(field(lines[199], "posX"), 7500);
+  EXPECT_EQ(field(lines[199], "posZ"), -2500);
+  EXPECT_EQ(field(lines[199], "yawDeg"), 270);
+  EXPECT_EQ(field(lines[199], "explored"), 5);  // rooms 1 .. 3 and the two openings between
+}
+
 TEST_F(GameFlow, MalformedScriptsStopTheRunBeforeItStarts) {
   EXPECT_EQ(run("3 down Escape\n4 sideways Space\n", {"--frames", "10"}), 2);
   EXPECT_TRUE(trace().empty());

@@ -135,6 +135,7 @@ TEST(RecordingDevice, MeshesRememberTheirDataAndDrawOnlyExistingSubsets) {
   EXPECT_TRUE(draws[0]->result);
   EXPECT_FALSE(draws[1]->result);
   EXPECT_EQ(draws[0]->mesh, mesh.get());
+  EXPECT_EQ(device.state().vertexFormat, sys::MeshVertexFormat) << "a mesh leaves its own vertex format set";
 }
 
 }  // namespace

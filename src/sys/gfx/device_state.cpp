@@ -108,13 +108,31 @@ uint32_t vertexCountOf(PrimitiveType type, uint32_t count) {
   return 0;
 }
 
-uint32_t vertexSizeOf(VertexFormat format) {
-  switch (format) {
-    case QuadVertexFormat: return 24;
-    case ScreenVertexFormat: return 28;
-    case MeshVertexFormat: return 36;
-    default: return 0;
+VertexLayout layoutOf(VertexFormat format) {
+  VertexLayout layout;
+  const VertexFormat known = FvfXyz | FvfXyzRhw | FvfNormal | FvfDiffuse | FvfTex1;
+  bool xyz = (format & FvfXyz) != 0, rhw = (format & FvfXyzRhw) != 0;
+  if ((format & ~known) != 0 || xyz == rhw) return layout;
+  layout.pretransformed = rhw;
+  uint32_t offset = rhw ? 16 : 12;
+  if ((format & FvfNormal) != 0) {
+    if (rhw) return layout;  // screen vertices are never lit
+    layout.hasNormal = true;
+    layout.normalOffset = offset;
+    offset += 12;
   }
+  if ((format & FvfDiffuse) != 0) {
+    layout.hasDiffuse = true;
+    layout.diffuseOffset = offset;
+    offset += 4;
+  }
+  if ((format & FvfTex1) != 0) {
+    layout.hasTexCoord = true;
+    layout.texCoordOffset = offset;
+    offset += 8;
+  }
+  layout.size = offset;
+  return layout;
 }
 
 const char* nameOf(RenderState state) {

@@ -49,8 +49,19 @@ bool validTextureStageValue(TextureStageState state, uint32_t value);
 
 // How many vertices `count` primitives of `type` take.
 uint32_t vertexCountOf(PrimitiveType type, uint32_t count);
-// The size in bytes of one vertex of a format (0 for a format the game never uses).
-uint32_t vertexSizeOf(VertexFormat format);
+
+// Where the parts of a vertex of a flexible vertex format sit, in the order the bits
+// lay them out: position (3 floats, or 4 with rhw), normal, diffuse colour (ARGB),
+// one texture coordinate pair.
+struct VertexLayout {
+  uint32_t size = 0;  // 0: a format the devices do not draw
+  bool pretransformed = false;
+  bool hasNormal = false, hasDiffuse = false, hasTexCoord = false;
+  uint32_t normalOffset = 0, diffuseOffset = 0, texCoordOffset = 0;
+};
+VertexLayout layoutOf(VertexFormat format);
+// The size in bytes of one vertex of a format (0 for a format the devices do not draw).
+inline uint32_t vertexSizeOf(VertexFormat format) { return layoutOf(format).size; }
 
 // Readable names, for test messages and logs.
 const char* nameOf(RenderState state);

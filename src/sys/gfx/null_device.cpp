@@ -1,5 +1,7 @@
 #include "sys/gfx/null_device.h"
 
+#include "sys/gfx/graphics_system.h"
+
 #include <vector>
 
 namespace sys {
@@ -70,10 +72,20 @@ class NullDevice final : public Device {
   int width_, height_;
 };
 
+class NullGraphics final : public GraphicsSystem {
+ public:
+  std::unique_ptr<Device> createDevice(DeviceType, VertexProcessing, const PresentParameters& params) override {
+    return std::make_unique<NullDevice>(params.backBufferWidth, params.backBufferHeight);
+  }
+  int displayRefreshRate() const override { return 0; }
+};
+
 }  // namespace
 
 std::unique_ptr<Device> createNullDevice(int width, int height) {
   return std::make_unique<NullDevice>(width, height);
 }
+
+std::unique_ptr<GraphicsSystem> createNullGraphics() { return std::make_unique<NullGraphics>(); }
 
 }  // namespace sys

@@ -252,6 +252,8 @@ std::unique_ptr<Mesh> RecordingDevice::createMesh(const MeshData& data) {
 }
 
 void RecordingDevice::drawSubset(const Mesh& mesh, uint32_t subset) {
+  // Drawing a mesh sets the device to the mesh's vertex format, as the mesh draw does.
+  state_.vertexFormat = MeshVertexFormat;
   DeviceCall& call = record(CallKind::DrawSubset, inScene_ && subset < mesh.subsetCount());
   call.mesh = &mesh;
   call.subset = subset;

@@ -137,6 +137,7 @@ class RecordedMesh final : public Mesh {
 
 // A device for tests: draws nothing, records every call with its arguments and the
 // state it leaves, and can be told to fail chosen calls or to report itself lost.
+// Calls pile up until clearCalls(): a long run clears them between frames.
 class RecordingDevice final : public Device {
  public:
   explicit RecordingDevice(int width = 1024, int height = 768);
