@@ -1,6 +1,5 @@
-# The game's bitmaps 129 .. 157, built into the program. Whatever defines the target
-# `bitmaps` (the artwork's generator, or tools/testbitmaps until it exists) writes
-# ${MORVANE2_BITMAP_DIR}/NNN.bmp; the library morvane2_bitmaps carries those files as
+# The game's bitmaps 129 .. 157, built into the program. The target `bitmaps`
+# (tools/bitmapgen) writes ${MORVANE2_BITMAP_DIR}/NNN.bmp; the library morvane2_bitmaps carries those files as
 # they are, and the game finds them by number (platform/embedded_bitmaps.h).
 set(MORVANE2_BITMAP_DIR ${CMAKE_BINARY_DIR}/bitmaps)
 set(MORVANE2_BITMAP_NUMBERS 129 130 131 132 133 134 135 136 137 138 139 140 141 142 143

@@ -129,6 +129,7 @@ void Model::loadMesh(LoadContext& ctx, const DataObject& object, ModelFrame* enc
   log({"LoadMesh[", modelMesh->name, "]\n"});
 
   std::string error;
+  if (!object.complete) return;  // the file ended inside it: already reported with the file
   auto built = sys::xfile::buildMesh(object, error);
   std::unique_ptr<sys::Mesh> mesh;
   if (built) mesh = ctx.device.createMesh(built->data);
@@ -169,11 +170,16 @@ void Model::loadAnimation(LoadContext& ctx, const DataObject& object) {
   if (animNodes.empty()) animNodes.push_back(std::make_unique<ModelFrame>());
   for (const sys::xfile::Child& child : object.children) {
     if (child.isReference) {
+      // The frame the keys that follow belong to. A reference that names no frame of
+      // the file still starts its node, so that its keys are dropped with it rather
+      // than given to the frame before.
       const DataObject* target = child.object;
-      if (!target || !target->is(tid::Frame)) continue;
+      if (target && !target->is(tid::Frame)) continue;
+      std::string name = target ? target->name : child.referenceName;
+      if (name.empty() && child.referenceGuid) name = "{" + child.referenceGuid->toString() + "}";
       if (!animNodes.back()->name.empty()) animNodes.push_back(std::make_unique<ModelFrame>());
-      animNodes.back()->name = target->name;
-      log({"LoadAnimation[", target->name, "]\n"});
+      animNodes.back()->name = name;
+      log({"LoadAnimation[", name, "]\n"});
     } else if (child.object && child.object->is(tid::AnimationKey)) {
       loadAnimationKey(ctx, *child.object);
     }

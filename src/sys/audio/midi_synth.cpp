@@ -16,7 +16,7 @@ static_assert(synth::ChorusDepth >= 0 && synth::ChorusDepth <= 256);
 static_assert(synth::ChorusVoices >= 0 && synth::ChorusVoices <= 99);
 static_assert(synth::ChorusSpeed >= 0.1 && synth::ChorusSpeed <= 5);
 static_assert(synth::ReverbRoomSize >= 0 && synth::ReverbRoomSize <= 1);
-static_assert(synth::ReverbDamp >= 0 && synth::ReverbDamp <= 1);
+static_assert(synth::ReverbDamping >= 0 && synth::ReverbDamping <= 1);
 static_assert(synth::ReverbWidth >= 0 && synth::ReverbWidth <= 100);
 static_assert(synth::ReverbLevel >= 0 && synth::ReverbLevel <= 1);
 
@@ -61,7 +61,7 @@ std::unique_ptr<MidiSynth> MidiSynth::create(int sampleRate, const std::string& 
     fluid_settings_setnum(s, "synth.chorus.speed", synth::ChorusSpeed);
     fluid_settings_setint(s, "synth.reverb.active", 1);
     fluid_settings_setnum(s, "synth.reverb.room-size", synth::ReverbRoomSize);
-    fluid_settings_setnum(s, "synth.reverb.damp", synth::ReverbDamp);
+    fluid_settings_setnum(s, "synth.reverb.damp", synth::ReverbDamping);
     fluid_settings_setnum(s, "synth.reverb.width", synth::ReverbWidth);
     fluid_settings_setnum(s, "synth.reverb.level", synth::ReverbLevel);
     synth->synth_ = new_fluid_synth(s);

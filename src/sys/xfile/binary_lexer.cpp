@@ -52,6 +52,7 @@ float toFloat(double v) {
 }  // namespace
 
 void BinaryLexer::fail(std::string_view message) {
+  peekedAt_ = nullptr;
   if (error_.empty()) error_ = where() + ": " + std::string(message);
   p_ = end_;
   listLeft_ = 0;
@@ -66,6 +67,11 @@ bool BinaryLexer::need(size_t bytes) {
 }
 
 Token BinaryLexer::next() {
+  if (peekedAt_ == p_ && p_ != nullptr && listLeft_ == 0) {
+    p_ = peekedEnd_;
+    peekedAt_ = nullptr;
+    return peeked_;
+  }
   Token t;
   if (listLeft_ > 0) {
     t.kind = Tok::List;
@@ -105,7 +111,7 @@ Token BinaryLexer::next() {
     case TokGuid:
       if (!need(18)) break;
       t.kind = Tok::Guid;
-      t.guid = Guid::fromBytes(p_ + 2);
+      guid_ = Guid::fromBytes(p_ + 2);
       p_ += 18;
       return t;
     case TokIntegerList:
@@ -145,9 +151,14 @@ Token BinaryLexer::next() {
 }
 
 Token BinaryLexer::peek() {
-  const uint8_t* saved = p_;
+  if (peekedAt_ == p_ && listLeft_ == 0) return peeked_;
+  const auto* saved = p_;
   Token t = next();
-  if (!failed()) p_ = saved;
+  if (failed()) return t;
+  peekedEnd_ = p_;
+  p_ = saved;
+  peekedAt_ = saved;
+  peeked_ = t;
   return t;
 }
 
@@ -272,6 +283,21 @@ bool BinaryLexer::readString(std::string& out) {
     if (!failed()) fail("expected a string");
     return false;
   }
+}
+
+}  // namespace sys::xfile
+
+#include "sys/xfile/body_reader.h"
+#include "sys/xfile/parser.h"
+
+namespace sys::xfile {
+
+std::string readBinaryBody(const uint8_t* begin, const uint8_t* end, int floatBits, Document& doc,
+                           TemplateSet& templates) {
+  BinaryLexer lexer(begin, end, floatBits, 16);
+  Parser<BinaryLexer> parser(lexer, doc, templates);
+  if (parser.parseFile()) return {};
+  return lexer.failed() ? lexer.error() : std::string("damaged file");
 }
 
 }  // namespace sys::xfile

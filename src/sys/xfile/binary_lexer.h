@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sys/xfile/token.h"
 
@@ -21,10 +25,41 @@ class BinaryLexer {
 
   Token next();
   Token peek();
+  // The value of the last Guid token.
+  const Guid& guid() const { return guid_; }
 
   bool readInteger(uint32_t& out);
   bool readFloat(float& out);
+  // n values in a row: straight out of the list in hand where it holds them.
+  bool readFloats(uint32_t* out, uint64_t n) { return readMany(out, n, List::Floats); }
+  bool readIntegers(uint32_t* out, uint64_t n) { return readMany(out, n, List::Integers); }
   bool readString(std::string& out);
+
+  // As many whole counted lists of whole numbers (n, then n numbers) as the integer
+  // list in hand holds, up to `most`, appended to `out` in one go; how many it took.
+  uint64_t takeCountedRun(std::vector<uint32_t>& out, uint64_t most) {
+    if (listLeft_ == 0 || list_ != List::Integers) return 0;
+    const uint8_t* at = p_;
+    size_t used = 0;
+    uint64_t taken = 0;
+    while (taken < most && used < listLeft_) {
+      const uint32_t n = dword(at + 4 * used);
+      if (n > listLeft_ - used - 1) break;
+      used += size_t{n} + 1;
+      ++taken;
+    }
+    const size_t before = out.size();
+    out.resize(before + used);
+    std::memcpy(out.data() + before, p_, 4 * used);
+    p_ += 4 * used;
+    listLeft_ -= used;
+    return taken;
+  }
+
+  // Binary declarations are short to read and hold no text to know them by.
+  std::string_view declarationAhead() { return {}; }
+  bool consumedSince(std::string_view) const { return false; }
+  void skip(size_t) {}
   // Passes over the list in hand or the one that follows (inside objects nobody declared).
   bool skipList();
 
@@ -46,6 +81,30 @@ class BinaryLexer {
   // Opens the list token at p_; false (after failing) when it does not fit the file.
   bool openList(uint16_t id);
   bool nextValue(double& value, bool& isFloat);
+  bool readMany(uint32_t* out, uint64_t n, List kind) {
+    static_assert(std::endian::native == std::endian::little, "lists are copied as they lie in the file");
+    while (n > 0) {
+      if (listLeft_ > 0 && list_ == kind && !(kind == List::Floats && doubles_)) {
+        const size_t k = static_cast<size_t>(std::min<uint64_t>(n, listLeft_));
+        std::memcpy(out, p_, 4 * k);
+        p_ += 4 * k;
+        listLeft_ -= k;
+        out += k;
+        n -= k;
+        continue;
+      }
+      if (kind == List::Floats) {
+        float f;
+        if (!readFloat(f)) return false;
+        std::memcpy(out, &f, 4);
+      } else if (!readInteger(*out)) {
+        return false;
+      }
+      ++out;
+      --n;
+    }
+    return true;
+  }
 
   const uint8_t* begin_;
   const uint8_t* p_;
@@ -55,6 +114,11 @@ class BinaryLexer {
   List list_ = List::None;
   size_t listLeft_ = 0;
   std::string error_;
+  Guid guid_;
+  // The token peek() saw, kept until the position moves on.
+  const uint8_t* peekedAt_ = nullptr;
+  const uint8_t* peekedEnd_ = nullptr;
+  Token peeked_;
 };
 
 }  // namespace sys::xfile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -53,14 +54,30 @@ class ValueReader {
   // A reader positioned on the named top-level member; a failed reader when there is none.
   static ValueReader atMember(const DataObject& object, std::string_view member);
 
-  uint32_t dword();
-  float real();
+  uint32_t dword() {
+    if (failed_ || pos_ >= end_) {
+      failed_ = true;
+      return 0;
+    }
+    return object_->values[pos_++];
+  }
+  float real() { return std::bit_cast<float>(dword()); }
   std::string_view string();
   // The next n slots as they are, for bulk reads.
-  std::span<const uint32_t> take(size_t n);
+  std::span<const uint32_t> take(size_t n) {
+    if (failed_ || n > end_ - pos_) {
+      failed_ = true;
+      return {};
+    }
+    std::span<const uint32_t> out(object_->values.data() + pos_, n);
+    pos_ += n;
+    return out;
+  }
   bool failed() const { return failed_; }
   size_t remaining() const { return failed_ ? 0 : end_ - pos_; }
   size_t position() const { return pos_; }
+  // A fresh reader of the same object from an earlier position.
+  ValueReader from(size_t position) const { return ValueReader(*object_, position); }
 
  private:
   const DataObject* object_;

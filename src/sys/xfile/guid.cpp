@@ -20,18 +20,14 @@ std::optional<Guid> Guid::parse(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
+  // The first digit of each of the 16 bytes.
+  static constexpr uint8_t At[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
   uint8_t bytes[16];
-  int n = 0;
-  for (size_t i = 0; i < text.size();) {
-    if (text[i] == '-') {
-      ++i;
-      continue;
-    }
-    int hi = hexDigit(text[i]);
-    int lo = hexDigit(text[i + 1]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    bytes[n++] = static_cast<uint8_t>(hi * 16 + lo);
-    i += 2;
+  for (int i = 0; i < 16; ++i) {
+    const int hi = hexDigit(text[At[i]]);
+    const int lo = hexDigit(text[At[i] + 1]);
+    if ((hi | lo) < 0) return std::nullopt;
+    bytes[i] = static_cast<uint8_t>(hi * 16 + lo);
   }
   Guid g;
   g.data1 = (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | bytes[3];

@@ -30,21 +30,31 @@ struct Builder {
   }
 
   bool readFaces(ValueReader& r, uint32_t count, uint32_t indexLimit, const char* what, FaceList& faces) {
-    if (count > r.remaining()) return fail(std::string("more ") + what + " announced than written");
-    faces.start.reserve(count + 1);
-    faces.start.push_back(0);
+    const std::span<const uint32_t> rest = r.take(r.remaining());
+    if (count > rest.size()) return fail(std::string("more ") + what + " announced than written");
+    faces.start.resize(size_t{count} + 1);
+    faces.start[0] = 0;
+    faces.corners.resize(rest.size() - count);  // room for the most corners the values can hold
+    uint32_t* out = faces.corners.data();
+    size_t at = 0;
     for (uint32_t f = 0; f < count; ++f) {
-      const uint32_t n = r.dword();
-      auto indices = r.take(n);
-      if (r.failed()) return fail(std::string(what) + " " + std::to_string(f) + " is cut short");
+      if (at >= rest.size()) return fail(std::string(what) + " " + std::to_string(f) + " is cut short");
+      const uint32_t n = rest[at++];
+      if (n > rest.size() - at) return fail(std::string(what) + " " + std::to_string(f) + " is cut short");
       if (n < 3) return fail(std::string(what) + " " + std::to_string(f) + " has " + std::to_string(n) + " corners");
-      for (uint32_t index : indices)
+      for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t index = rest[at + i];
         if (index >= indexLimit)
           return fail(std::string(what) + " " + std::to_string(f) + " names " + std::to_string(index) + " of " +
                       std::to_string(indexLimit));
-      faces.corners.insert(faces.corners.end(), indices.begin(), indices.end());
-      faces.start.push_back(static_cast<uint32_t>(faces.corners.size()));
+        out[i] = index;
+      }
+      out += n;
+      at += n;
+      faces.start[f + 1] = faces.start[f] + n;
     }
+    faces.corners.resize(faces.start[count]);
+    r = r.from(r.position() - rest.size() + at);
     return true;
   }
 };
@@ -169,7 +179,8 @@ std::optional<BuiltMesh> buildMesh(const DataObject& mesh, std::string& error) {
 
   // --- the corner of each face as a vertex of the mesh: the position's own vertex, or a
   // copy of it where the corner carries another normal than the vertex already has
-  std::vector<uint32_t> cornerVertex(faces.corners);
+  std::vector<uint32_t> copiedCorners;
+  const std::vector<uint32_t>* cornerVertices = &faces.corners;
   if (normalsObject) {
     ValueReader n(*normalsObject);
     const uint32_t normalCount = n.dword();
@@ -192,40 +203,50 @@ std::optional<BuiltMesh> buildMesh(const DataObject& mesh, std::string& error) {
         return std::nullopt;
       }
     }
-    std::vector<uint32_t> hasNormal(vertexCount, 0);
-    std::vector<uint32_t> nextCopy(vertexCount, None);  // copies of one position, chained
+    // Each vertex takes the normal of the first corner at its position; a corner with
+    // another normal goes to a copy of the vertex with that normal (the copies of one
+    // position are chained). Normals are told apart by index first, then by value.
+    constexpr uint32_t Unset = None;
+    const auto sameVector = [&](uint32_t a, uint32_t b) {
+      return normals[3 * size_t{a}] == normals[3 * size_t{b}] && normals[3 * size_t{a} + 1] == normals[3 * size_t{b} + 1] &&
+             normals[3 * size_t{a} + 2] == normals[3 * size_t{b} + 2];
+    };
+    std::vector<uint32_t> normalOf(vertexCount, Unset);  // then one entry per copy
+    std::vector<uint32_t> nextCopy(vertexCount, None);
+    copiedCorners.resize(faces.corners.size());
     for (size_t k = 0; k < faces.corners.size(); ++k) {
       const uint32_t position = faces.corners[k];
-      const uint32_t* normal = &normals[3 * size_t{faceNormals.corners[k]}];
-      auto sameNormal = [&](const MeshVertex& v) {
-        return std::bit_cast<uint32_t>(v.nx) == normal[0] && std::bit_cast<uint32_t>(v.ny) == normal[1] &&
-               std::bit_cast<uint32_t>(v.nz) == normal[2];
-      };
-      if (!hasNormal[position]) {
-        hasNormal[position] = 1;
-        vertices[position].nx = std::bit_cast<float>(normal[0]);
-        vertices[position].ny = std::bit_cast<float>(normal[1]);
-        vertices[position].nz = std::bit_cast<float>(normal[2]);
+      const uint32_t normal = faceNormals.corners[k];
+      uint32_t owner = normalOf[position];
+      owner = owner == Unset ? normal : owner;
+      normalOf[position] = owner;
+      if (owner == normal) {
+        copiedCorners[k] = position;
         continue;
       }
       uint32_t v = position;
       uint32_t last = position;
-      while (v != None && !sameNormal(vertices[v])) {
+      while (v != None && normalOf[v] != normal && !sameVector(normalOf[v], normal)) {
         last = v;
         v = nextCopy[v];
       }
       if (v == None) {
         v = static_cast<uint32_t>(vertices.size());
-        MeshVertex copy = vertices[position];
-        copy.nx = std::bit_cast<float>(normal[0]);
-        copy.ny = std::bit_cast<float>(normal[1]);
-        copy.nz = std::bit_cast<float>(normal[2]);
-        vertices.push_back(copy);
+        vertices.push_back(vertices[position]);
+        normalOf.push_back(normal);
         nextCopy.push_back(None);
         nextCopy[last] = v;
       }
-      cornerVertex[k] = v;
+      copiedCorners[k] = v;
     }
+    for (size_t v = 0; v < vertices.size(); ++v) {
+      if (normalOf[v] == Unset) continue;  // a vertex no face uses
+      const uint32_t* n3 = &normals[3 * size_t{normalOf[v]}];
+      vertices[v].nx = std::bit_cast<float>(n3[0]);
+      vertices[v].ny = std::bit_cast<float>(n3[1]);
+      vertices[v].nz = std::bit_cast<float>(n3[2]);
+    }
+    cornerVertices = &copiedCorners;
     out.data.hasNormals = true;
   }
 
@@ -284,14 +305,19 @@ std::optional<BuiltMesh> buildMesh(const DataObject& mesh, std::string& error) {
   for (size_t s = 0; s < subsetCount; ++s) subsetStart[s + 1] += subsetStart[s];
   out.data.indices.resize(subsetStart[subsetCount]);
   std::vector<uint32_t> fill(subsetStart.begin(), subsetStart.end() - 1);
+  uint32_t* indices = out.data.indices.data();
+  const uint32_t* corners = cornerVertices->data();
   for (size_t f = 0; f < faceCount; ++f) {
-    const uint32_t* corner = &cornerVertex[faces.start[f]];
-    uint32_t& at = fill[faceMaterial[f]];
-    for (uint32_t i = 1; i + 1 < faces.cornerCount(f); ++i) {
-      out.data.indices[at++] = corner[0];
-      out.data.indices[at++] = corner[i];
-      out.data.indices[at++] = corner[i + 1];
+    const uint32_t* corner = corners + faces.start[f];
+    const uint32_t n = faces.start[f + 1] - faces.start[f];
+    uint32_t* to = indices + fill[faceMaterial[f]];
+    for (uint32_t i = 1; i + 1 < n; ++i) {
+      to[0] = corner[0];
+      to[1] = corner[i];
+      to[2] = corner[i + 1];
+      to += 3;
     }
+    fill[faceMaterial[f]] = static_cast<uint32_t>(to - indices);
   }
   out.data.subsets.resize(subsetCount);
   for (size_t s = 0; s < subsetCount; ++s)

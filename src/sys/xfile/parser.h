@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 #include <string>
 
 #include "sys/xfile/document.h"
+#include "sys/xfile/standard_declarations.h"
 #include "sys/xfile/token.h"
 
 namespace sys::xfile {
@@ -78,14 +80,40 @@ class Parser {
 
   // template NAME { <GUID> members [restriction] }
   bool parseTemplate() {
+    // Most files repeat the standard declarations word for word: those seen once are
+    // known again by their text.
+    const std::string_view ahead = lex_.declarationAhead();
+    if (!ahead.empty() && repeatsStandard(ahead) && !set_.declaresOwn(declaredName(ahead))) {
+      lex_.skip(ahead.size());
+      return true;
+    }
+    if (!parseDeclaration()) return false;
+    if (!ahead.empty() && set_.lastWasStandard() && lex_.consumedSince(ahead)) rememberStandard(ahead);
+    return true;
+  }
+
+  // The name in "template NAME {".
+  static std::string_view declaredName(std::string_view declaration) {
+    size_t at = declaration.find_first_of(" \t\r\n");
+    at = declaration.find_first_not_of(" \t\r\n", at);
+    if (at == std::string_view::npos) return {};
+    const size_t end = declaration.find_first_of(" \t\r\n{", at);
+    return declaration.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+  }
+
+  bool parseDeclaration() {
     lex_.next();
     Token name = lex_.next();
     if (name.kind != Tok::Name) return fail("expected the name of a template", name);
     Template t;
     t.name = std::string(name.text);
+    t.members.reserve(8);
     Token open = lex_.next();
     if (open.kind != Tok::OBrace) return fail("expected '{' after template " + t.name, open);
-    if (lex_.peek().kind == Tok::Guid) t.guid = lex_.next().guid;
+    if (lex_.peek().kind == Tok::Guid) {
+      lex_.next();
+      t.guid = lex_.guid();
+    }
     for (;;) {
       Token tok = lex_.next();
       if (lex_.failed()) return false;
@@ -147,7 +175,7 @@ class Parser {
       } else if (tok.kind == Tok::Name) {
         t.allowedNames.emplace_back(tok.text);
       } else if (tok.kind == Tok::Guid) {
-        t.allowedGuids.push_back(tok.guid);
+        t.allowedGuids.push_back(lex_.guid());
       } else {
         return fail("expected the templates template " + t.name + " allows", tok);
       }
@@ -179,7 +207,10 @@ class Parser {
     } else {
       doc_.objects.push_back(&obj);
     }
-    if (lex_.peek().kind == Tok::Guid) obj.guid = lex_.next().guid;
+    if (lex_.peek().kind == Tok::Guid) {
+      lex_.next();
+      obj.guid = lex_.guid();
+    }
     if (!readMembers(*tmpl, obj, 0, true)) {
       // Half its values are no object: it goes.
       obj.type = nullptr;
@@ -223,7 +254,7 @@ class Parser {
       t = lex_.next();
     }
     if (t.kind == Tok::Guid) {
-      ref.referenceGuid = t.guid;
+      ref.referenceGuid = lex_.guid();
       t = lex_.next();
     }
     if (t.kind != Tok::CBrace || (ref.referenceName.empty() && !ref.referenceGuid))
@@ -274,12 +305,39 @@ class Parser {
     return true;
   }
 
-  bool readMembers(const Template& t, DataObject& obj, int depth, bool top) {
-    if (!t.flat.empty()) {
-      for (Scalar s : t.flat)
+  // Room for n more slots at the end of the object's values; their first slot.
+  static uint32_t* extend(DataObject& obj, size_t n) {
+    grow(obj.values, n);
+    const size_t at = obj.values.size();
+    obj.values.resize(at + n);
+    return obj.values.data() + at;
+  }
+
+  // `count` repetitions of a flat template (or of one scalar when flat is a single kind).
+  bool readFlat(std::span<const Scalar> flat, bool allFloats, uint64_t count, DataObject& obj) {
+    const uint64_t total = count * flat.size();
+    if (total > lex_.valuesLeft()) return fail("an array holds more values than the file");
+    if (allFloats) return lex_.readFloats(extend(obj, total), total);
+    if (flat.size() == 1 && isInteger(flat[0])) return lex_.readIntegers(extend(obj, total), total);
+    for (uint64_t k = 0; k < count; ++k)
+      for (Scalar s : flat)
         if (!readScalar(s, obj)) return false;
-      return true;
-    }
+    return true;
+  }
+
+  // One counted list: its length, then its numbers, in one stretch of slots.
+  bool readCounted(Scalar kind, DataObject& obj) {
+    uint32_t n;
+    if (!lex_.readInteger(n)) return false;
+    if (n > lex_.valuesLeft()) return fail("a list holds more values (" + std::to_string(n) + ") than the file");
+    uint32_t* slots = extend(obj, size_t{n} + 1);
+    slots[0] = n;
+    return isFloat(kind) ? lex_.readFloats(slots + 1, n) : lex_.readIntegers(slots + 1, n);
+  }
+
+  bool readMembers(const Template& t, DataObject& obj, int depth, bool top) {
+    if (!t.flat.empty()) return readFlat(t.flat, t.flatFloats, 1, obj);
+    if (t.countedOf != Scalar::None && !top) return readCounted(t.countedOf, obj);
     if (depth > 16) return fail("template " + t.name + " nests too deep");
     uint32_t small[16];
     std::vector<uint32_t> large;
@@ -299,24 +357,38 @@ class Parser {
                       ") than the file");
         }
       }
+      memberValue[i] = 0;
       if (m.scalar != Scalar::None) {
-        grow(obj.values, count);
-        for (uint64_t k = 0; k < count; ++k)
-          if (!readScalar(m.scalar, obj)) return false;
-        memberValue[i] = (!m.isArray && !obj.values.empty()) ? obj.values.back() : 0;
-      } else {
-        const Template* type = m.type ? m.type : set_.find(m.typeName);
-        if (!type) return fail("template " + t.name + " has a member of unknown type " + m.typeName);
-        memberValue[i] = 0;
-        if (type->members.empty()) continue;
-        if (!type->flat.empty()) {
-          if (count * type->flat.size() > lex_.valuesLeft())
-            return fail("array " + m.name + " of " + t.name + " holds more values than the file");
-          grow(obj.values, count * type->flat.size());
+        const Scalar kind[] = {m.scalar};
+        if (isString(m.scalar)) {
+          for (uint64_t k = 0; k < count; ++k)
+            if (!readScalar(m.scalar, obj)) return false;
+        } else if (!readFlat(kind, isFloat(m.scalar), count, obj)) {
+          return false;
         }
-        for (uint64_t k = 0; k < count; ++k)
-          if (!readMembers(*type, obj, depth + 1, false)) return false;
+        if (!m.isArray && !obj.values.empty()) memberValue[i] = obj.values.back();
+        continue;
       }
+      const Template* type = m.type ? m.type : set_.find(m.typeName);
+      if (!type) return fail("template " + t.name + " has a member of unknown type " + m.typeName);
+      if (type->members.empty()) continue;
+      if (!type->flat.empty()) {
+        if (!readFlat(type->flat, type->flatFloats, count, obj)) return false;
+        continue;
+      }
+      if (type->countedOf != Scalar::None) {
+        for (uint64_t k = 0; k < count;) {
+          if (isInteger(type->countedOf)) {
+            k += lex_.takeCountedRun(obj.values, count - k);
+            if (k == count) break;
+          }
+          if (!readCounted(type->countedOf, obj)) return false;
+          ++k;
+        }
+        continue;
+      }
+      for (uint64_t k = 0; k < count; ++k)
+        if (!readMembers(*type, obj, depth + 1, false)) return false;
     }
     return true;
   }

@@ -1,12 +1,16 @@
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
-#include "sys/xfile/binary_lexer.h"
+#include "sys/xfile/body_reader.h"
 #include "sys/xfile/document.h"
 #include "sys/xfile/mszip.h"
-#include "sys/xfile/parser.h"
-#include "sys/xfile/text_lexer.h"
 
 namespace sys::xfile {
 
@@ -84,12 +88,6 @@ void resolveReferences(Document& doc) {
   }
 }
 
-template <class Lexer>
-void parseBody(Lexer& lexer, Document& doc) {
-  Parser<Lexer> parser(lexer, doc, *doc.templates);
-  if (!parser.parseFile()) doc.error = lexer.failed() ? lexer.error() : std::string("damaged file");
-}
-
 }  // namespace
 
 Document readDocument(std::span<const uint8_t> bytes) {
@@ -106,37 +104,52 @@ Document readDocument(std::span<const uint8_t> bytes) {
     body = unpacked;
   }
   if (doc.header.encoding == Encoding::Text) {
-    TextLexer lexer(reinterpret_cast<const char*>(body.data()), reinterpret_cast<const char*>(body.data() + body.size()));
-    parseBody(lexer, doc);
+    const char* text = reinterpret_cast<const char*>(body.data());
+    doc.error = readTextBody(text, text + body.size(), doc, *doc.templates);
   } else {
-    BinaryLexer lexer(body.data(), body.data() + body.size(), doc.header.floatBits, HeaderBytes);
-    parseBody(lexer, doc);
+    doc.error = readBinaryBody(body.data(), body.data() + body.size(), doc.header.floatBits, doc, *doc.templates);
   }
   resolveReferences(doc);
   return doc;
 }
 
 Document readDocumentFile(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
+  auto failed = [](const char* why) {
     Document doc;
     doc.templates = std::make_unique<TemplateSet>(&standardTemplates());
-    doc.error = "cannot open the file";
+    doc.error = why;
     return doc;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return failed("cannot open the file");
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return failed("cannot read the file");
   }
-  uint8_t chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-  const bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  if (bad) {
-    Document doc;
-    doc.templates = std::make_unique<TemplateSet>(&standardTemplates());
-    doc.error = "cannot read the file";
-    return doc;
+  // Read in one go, without clearing the buffer first; read on should the file have
+  // grown since fstat.
+  size_t capacity = static_cast<size_t>(info.st_size) + 1;
+  auto bytes = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+  size_t size = 0;
+  for (;;) {
+    if (size == capacity) {
+      auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity * 2);
+      std::memcpy(larger.get(), bytes.get(), size);
+      bytes = std::move(larger);
+      capacity *= 2;
+    }
+    const ssize_t n = ::read(fd, bytes.get() + size, capacity - size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return failed("cannot read the file");
+    }
+    if (n == 0) break;
+    size += static_cast<size_t>(n);
   }
-  return readDocument(bytes);
+  ::close(fd);
+  return readDocument(std::span<const uint8_t>(bytes.get(), size));
 }
 
 }  // namespace sys::xfile

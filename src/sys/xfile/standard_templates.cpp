@@ -2,8 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "sys/xfile/parser.h"
-#include "sys/xfile/text_lexer.h"
+#include "sys/xfile/body_reader.h"
 
 namespace sys::xfile {
 
@@ -90,11 +89,11 @@ template SkinWeights {
 std::unique_ptr<TemplateSet> buildStandardTemplates() {
   auto set = std::make_unique<TemplateSet>();
   Document scratch;
-  TextLexer lexer(StandardTemplateText, StandardTemplateText + std::strlen(StandardTemplateText));
-  Parser<TextLexer> parser(lexer, scratch, *set);
-  if (!parser.parseFile()) {
+  const std::string error =
+      readTextBody(StandardTemplateText, StandardTemplateText + std::strlen(StandardTemplateText), scratch, *set);
+  if (!error.empty()) {
     // The block above is part of the program: a fault in it is a fault of the build.
-    std::fprintf(stderr, "standard X-file templates: %s\n", lexer.error().c_str());
+    std::fprintf(stderr, "standard X-file templates: %s\n", error.c_str());
     std::abort();
   }
   return set;

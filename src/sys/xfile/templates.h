@@ -53,6 +53,10 @@ struct Template {
   // The scalars of a template with fixed size and only primitive or fixed nested
   // members (Vector, Matrix4x4, ColorRGBA, ...), flattened in order; empty otherwise.
   std::vector<Scalar> flat;
+  bool flatFloats = false;  // the flat layout holds floats only
+  // For a counted list (a whole number n, then an array of n numbers: MeshFace,
+  // FloatKeys), the kind of its numbers; None otherwise.
+  Scalar countedOf = Scalar::None;
 };
 
 // A set of templates by name and GUID. A file's own set looks in the standard set
@@ -67,16 +71,23 @@ class TemplateSet {
   // Resolves the template-typed members and dimension names, computes the flat
   // layout, and adds it; an error text when a member names something unknown.
   std::optional<std::string> add(Template t);
+  // Whether the last add() found the template already in the standard set, word for word.
+  bool lastWasStandard() const { return lastWasStandard_; }
   const Template* find(std::string_view name) const;
+  // Whether this set itself (not its fallback) declares the name.
+  bool declaresOwn(std::string_view name) const { return findExact(name) != nullptr; }
   const Template* find(const Guid& guid) const;
   size_t size() const { return templates_.size(); }
 
  private:
+  const Template* findExact(std::string_view name) const;
+  const Template* findAnyCase(std::string_view name) const;
+
   const TemplateSet* fallback_;
+  bool lastWasStandard_ = false;
   std::deque<Template> templates_;
-  std::unordered_map<std::string, const Template*> byName_;
-  std::unordered_map<std::string, const Template*> byLowerName_;
-  std::vector<std::pair<Guid, const Template*>> byGuid_;
+  std::vector<const Template*> current_;  // the latest template of each name, most recent last
+  std::unordered_map<std::string_view, const Template*> byName_;  // only for large sets
 };
 
 // The standard templates of the format and the three skinning templates.

@@ -9,24 +9,12 @@ namespace sys::xfile {
 
 namespace {
 
-enum CharClass : uint8_t { Other = 0, Space = 1, Separator = 2, Delimiter = 4 };
+using text::classOf;
+using text::isNameChar;
+using text::Delimiter;
+using text::Separator;
+using text::Space;
 
-constexpr auto makeClasses() {
-  struct Table {
-    uint8_t c[256] = {};
-  } t;
-  for (int i = 0; i <= 32; ++i) t.c[i] = Space | Delimiter;
-  t.c[127] = Space | Delimiter;
-  t.c[static_cast<unsigned char>(',')] = Separator | Delimiter;
-  t.c[static_cast<unsigned char>(';')] = Separator | Delimiter;
-  for (char d : {'{', '}', '[', ']', '(', ')', '<', '>', '"', '\''}) t.c[static_cast<unsigned char>(d)] = Delimiter;
-  return t;
-}
-
-constexpr auto Classes = makeClasses();
-
-inline uint8_t classOf(char c) { return Classes.c[static_cast<unsigned char>(c)]; }
-inline bool isNameChar(char c) { return (classOf(c) & Delimiter) == 0; }
 inline bool startsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
 
 // A double narrowed to a float; beyond the float range it becomes an infinity.
@@ -39,23 +27,24 @@ inline float toFloat(double v) {
 }  // namespace
 
 void TextLexer::fail(std::string_view message) {
+  peekedAt_ = nullptr;
   if (error_.empty()) error_ = where() + ": " + std::string(message);
   p_ = end_;
 }
 
 std::string TextLexer::where() const {
-  size_t line = 2;  // the header is line 1
+  size_t line = 1;  // the body starts at the end of the header's line
   for (const char* q = begin_; q < p_ && q < end_; ++q)
     if (*q == '\n') ++line;
   return "line " + std::to_string(line);
 }
 
-std::string_view TextLexer::describeHere() const {
+std::string TextLexer::describeHere() const {
   if (p_ >= end_) return "the end of the file";
   const char* q = p_;
   while (q < end_ && q - p_ < 20 && isNameChar(*q)) ++q;
   if (q == p_) ++q;
-  return std::string_view(p_, static_cast<size_t>(q - p_));
+  return "'" + std::string(p_, static_cast<size_t>(q - p_)) + "'";
 }
 
 void TextLexer::skipSpace() {
@@ -86,9 +75,73 @@ void TextLexer::skipSpaceAndSeparators() {
   }
 }
 
+constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Parses a number at p: an integer, a float, or one of the spellings a Windows C
 // library gives to what is not a number ("1.#QNAN0", "-1.#IND00", "1.#INF00").
 bool TextLexer::parseNumber(const char*& p, double& value, bool& integral, uint64_t& integer) const {
+  // The common case in one pass: up to 19 significant digits and a small exponent
+  // convert exactly (both the digits and the power of ten are exact doubles, and one
+  // multiplication or division rounds once). Anything else goes the long way.
+  const char* q = p;
+  bool negative = false;
+  if (q < end_ && (*q == '-' || *q == '+')) {
+    negative = *q == '-';
+    ++q;
+  }
+  uint64_t m = 0;
+  int significant = 0;
+  int exponent = 0;
+  int digits = 0;
+  bool exact = true;
+  while (q < end_ && static_cast<unsigned>(*q - '0') < 10) {
+    if (significant < 19) {
+      m = m * 10 + static_cast<unsigned>(*q - '0');
+      significant += m != 0;
+    } else {
+      exact = false;
+    }
+    ++digits;
+    ++q;
+  }
+  bool isInteger = true;
+  if (q < end_ && *q == '.') {
+    isInteger = false;
+    ++q;
+    while (q < end_ && static_cast<unsigned>(*q - '0') < 10) {
+      if (significant < 19) {
+        m = m * 10 + static_cast<unsigned>(*q - '0');
+        significant += m != 0;
+        --exponent;
+      } else {
+        exact = false;
+      }
+      ++digits;
+      ++q;
+    }
+  }
+  if (digits > 0 && exact && (q == end_ || !isNameChar(*q))) {
+    if (isInteger) {
+      if (m <= (uint64_t{1} << 40)) {
+        integral = true;
+        integer = negative ? static_cast<uint64_t>(-static_cast<int64_t>(m)) : m;
+        value = negative ? -static_cast<double>(m) : static_cast<double>(m);
+        p = q;
+        return true;
+      }
+    } else if (m < (uint64_t{1} << 53) && exponent >= -22) {
+      double v = static_cast<double>(m) / PowersOfTen[-exponent];
+      integral = false;
+      value = negative ? -v : v;
+      p = q;
+      return true;
+    }
+  }
+  return parseNumberSlow(p, value, integral, integer);
+}
+
+bool TextLexer::parseNumberSlow(const char*& p, double& value, bool& integral, uint64_t& integer) const {
   const char* q = p;
   bool negative = false;
   if (q < end_ && (*q == '-' || *q == '+')) {
@@ -143,6 +196,11 @@ bool TextLexer::parseNumber(const char*& p, double& value, bool& integral, uint6
 }
 
 Token TextLexer::next() {
+  if (peekedAt_ == p_ && p_ != nullptr && true) {
+    p_ = peekedEnd_;
+    peekedAt_ = nullptr;
+    return peeked_;
+  }
   Token t;
   skipSpace();
   if (p_ >= end_) {
@@ -176,7 +234,7 @@ Token TextLexer::next() {
       }
       p_ = close + 1;
       t.kind = Tok::Guid;
-      t.guid = *g;
+      guid_ = *g;
       return t;
     }
     case '"': {
@@ -220,20 +278,25 @@ Token TextLexer::next() {
 }
 
 Token TextLexer::peek() {
-  const char* saved = p_;
+  if (peekedAt_ == p_ && true) return peeked_;
+  const auto* saved = p_;
   Token t = next();
-  if (!failed()) p_ = saved;
+  if (failed()) return t;
+  peekedEnd_ = p_;
+  p_ = saved;
+  peekedAt_ = saved;
+  peeked_ = t;
   return t;
 }
 
-bool TextLexer::readInteger(uint32_t& out) {
+bool TextLexer::readIntegerSlow(uint32_t& out) {
   skipSpaceAndSeparators();
   const char* q = p_;
   double v;
   bool integral;
   uint64_t n;
   if (p_ >= end_ || !startsNumber(*p_) || !parseNumber(q, v, integral, n)) {
-    fail("expected a whole number, found '" + std::string(describeHere()) + "'");
+    fail("expected a whole number, found " + describeHere());
     return false;
   }
   if (integral) {
@@ -254,7 +317,7 @@ bool TextLexer::readInteger(uint32_t& out) {
   return true;
 }
 
-bool TextLexer::readFloat(float& out) {
+bool TextLexer::readFloatSlow(float& out) {
   skipSpaceAndSeparators();
   if (p_ < end_) {
     // The common case first: digits, a point, digits.
@@ -268,20 +331,34 @@ bool TextLexer::readFloat(float& out) {
       return true;
     }
   }
-  fail("expected a number, found '" + std::string(describeHere()) + "'");
+  fail("expected a number, found " + describeHere());
   return false;
 }
 
 bool TextLexer::readString(std::string& out) {
   skipSpaceAndSeparators();
   if (p_ >= end_ || *p_ != '"') {
-    fail("expected a string, found '" + std::string(describeHere()) + "'");
+    fail("expected a string, found " + describeHere());
     return false;
   }
   Token t = next();
   if (t.kind != Tok::String) return false;
   out.assign(t.text);
   return true;
+}
+
+}  // namespace sys::xfile
+
+#include "sys/xfile/body_reader.h"
+#include "sys/xfile/parser.h"
+
+namespace sys::xfile {
+
+std::string readTextBody(const char* begin, const char* end, Document& doc, TemplateSet& templates) {
+  TextLexer lexer(begin, end);
+  Parser<TextLexer> parser(lexer, doc, templates);
+  if (parser.parseFile()) return {};
+  return lexer.failed() ? lexer.error() : std::string("damaged file");
 }
 
 }  // namespace sys::xfile

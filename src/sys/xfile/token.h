@@ -33,12 +33,12 @@ enum class Tok : uint8_t {
   List,       // a binary integer or float list where none belongs
 };
 
+// A token; the value of a Guid token is the lexer's guid().
 struct Token {
   Tok kind = Tok::End;
-  std::string_view text;  // names, strings, and the spelling of text numbers
-  uint32_t integer = 0;
-  Guid guid;
   Scalar scalar = Scalar::None;
+  uint32_t integer = 0;
+  std::string_view text;  // names, strings, and the spelling of text numbers
 };
 
 inline bool isSeparator(const Token& t) { return t.kind == Tok::Comma || t.kind == Tok::Semicolon; }
