@@ -57,6 +57,13 @@ TEST(CornerAssist, SlidesOntoTheNearerLineWithAnOpeningAhead) {
       {"100 east of a column line, a gap below: left", 2600, -2500, Facing::Down, 0, Facing::Left},
       {"20 east of it: stops on the line", 2520, -2500, Facing::Down, 20, Facing::Left},
       {"blocked on the line by a wall: stays blocked", 7500, -2500, Facing::Right, 40, Facing::None},
+      {"moving west, the opening west of the upper room: up", 5000, -3600, Facing::Left, 0, Facing::Up},
+      {"moving west, a wall west of the lower room", 5000, -3800, Facing::Left, 40, Facing::None},
+      {"moving north, an opening north of this column: left", 10100, -5000, Facing::Up, 0, Facing::Left},
+      {"moving south, a wall south of it", 10100, -5000, Facing::Down, 40, Facing::None},
+      {"moving north past the middle, an opening by the next column: right", 6300, -5000, Facing::Up, 0,
+       Facing::Right},
+      {"20 short of that column line: stops on it", 7480, -5000, Facing::Up, 20, Facing::Right},
   };
   for (const Case& c : cases) {
     Player hero = heroAt(c.x, c.z);
