@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/game_state.h"
 #include "app/game_window.h"
-#include "app/headless_run.h"
+#include "app/run_control.h"
 #include "app/main_loop.h"
 #include "app/model_slots.h"
 #include "app/random.h"
@@ -61,8 +61,8 @@ int gameMain(int argc, char** argv) {
   sys::enableDebugOutput(options.debug);
   if (options.seed) seedRandom(*options.seed);
 
-  HeadlessRun headless;
-  if (options.headless && !headless.prepare(options, error)) {
+  RunControl control;
+  if (!control.prepare(options, error)) {
     std::fprintf(stderr, "morvane2: %s\n", error.c_str());
     return 2;
   }
@@ -78,7 +78,7 @@ int gameMain(int argc, char** argv) {
   if (!options.headless) showSettingsDialog();
 
   if (!renderDevice.create(*window, settings, deviceKindFor(options), options.windowed)) return 0;
-  if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(headless.heldKeys()) : sys::createSdlInput()))
+  if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(control.heldKeys()) : sys::createSdlInput()))
     return 0;
 
   angleTables.build();
@@ -96,7 +96,7 @@ int gameMain(int argc, char** argv) {
 
   if (options.floor) practiceFloor = *options.floor;
   gameState = options.floor ? NewGame : LoadOpening;
-  int exitCode = runMainLoop(*window, options.headless ? &headless : nullptr);
+  int exitCode = runMainLoop(*window, control);
 
   shutDown();
   gameWindow = nullptr;

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "app/headless_run.h"
+#include "app/run_control.h"
 #include "app/state_steps.h"
 #include "app/window_procedure.h"
 #include "sys/window/window_system.h"
 
-int runMainLoop(sys::WindowSystem& window, HeadlessRun* headless) {
+int runMainLoop(sys::WindowSystem& window, RunControl& control) {
   for (uint64_t step = 0;;) {
-    if (headless != nullptr) headless->beforeStep(step, window);
+    control.beforeStep(step, window);
     sys::WindowMessage message;
     if (window.peekMessage(message)) {
       if (message.kind == sys::MessageKind::Quit) return message.exitCode;
@@ -17,7 +17,7 @@ int runMainLoop(sys::WindowSystem& window, HeadlessRun* headless) {
       continue;
     }
     runStateStep();
-    if (headless != nullptr && headless->afterStep(step)) return 0;
+    if (control.afterStep(step)) return 0;
     ++step;
   }
 }

@@ -3,8 +3,8 @@
 namespace sys {
 class WindowSystem;
 }
-class HeadlessRun;
+class RunControl;
 
 // The message loop: a waiting message goes to the window procedure, otherwise one
 // step of the current GameState runs. Never blocks. Returns the exit code.
-int runMainLoop(sys::WindowSystem& window, HeadlessRun* headless);
+int runMainLoop(sys::WindowSystem& window, RunControl& control);

@@ -1,10 +1,10 @@
-#include "app/headless_run.h"
+#include "app/run_control.h"
 
 #include <cstdio>
 
 #include "platform/render_device.h"
 
-bool HeadlessRun::prepare(const CommandLine& options, std::string& error) {
+bool RunControl::prepare(const CommandLine& options, std::string& error) {
   if (!options.inputFile.empty() && !script_.load(options.inputFile, error)) return false;
   if (!options.traceFile.empty()) {
     if (!trace_.open(options.traceFile)) {
@@ -18,9 +18,9 @@ bool HeadlessRun::prepare(const CommandLine& options, std::string& error) {
   return true;
 }
 
-void HeadlessRun::beforeStep(uint64_t step, sys::WindowSystem& window) { script_.deliver(step, window); }
+void RunControl::beforeStep(uint64_t step, sys::WindowSystem& window) { script_.deliver(step, window); }
 
-bool HeadlessRun::afterStep(uint64_t step) {
+bool RunControl::afterStep(uint64_t step) {
   if (tracing_) trace_.writeStep(step);
   for (const ScreenshotRequest& shot : screenshots_) {
     if (shot.step == step && !renderDevice.screenshot(shot.path))

@@ -13,9 +13,9 @@ namespace sys {
 class WindowSystem;
 }
 
-// What a headless run adds around the state steps: scripted keys before each step;
-// the trace, screenshots and the step limit after it.
-class HeadlessRun {
+// What the command line adds around the state steps: scripted keys before each step
+// (headless runs); the trace, screenshots and the step limit after it.
+class RunControl {
  public:
   // False with `error` set when the script or the trace file cannot be used.
   bool prepare(const CommandLine& options, std::string& error);
