@@ -1,11 +1,44 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
-#include "allocation_counter.h"
 #include "model_fixture.h"
 #include "models/key_sampling.h"
 #include "sys/gfx/null_device.h"
+
+// Every allocation of this test program goes through these, counted while an
+// AllocationCounter lives.
+namespace {
+
+std::atomic<int> counting{0};
+std::atomic<size_t> allocations{0};
+
+void* allocate(std::size_t size) {
+  if (counting.load(std::memory_order_relaxed) > 0) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+struct AllocationCounter {
+  AllocationCounter() {
+    allocations = 0;
+    ++counting;
+  }
+  ~AllocationCounter() { --counting; }
+  size_t count() const { return allocations.load(); }
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
