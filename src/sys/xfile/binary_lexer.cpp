@@ -1,5 +1,7 @@
 #include "sys/xfile/binary_lexer.h"
 
+#include "sys/xfile/float_narrowing.h"
+
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -42,12 +44,6 @@ enum : uint16_t {
   TokCstring = 51,
   TokArray = 52,
 };
-
-float toFloat(double v) {
-  if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-  if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
 
 }  // namespace
 
