@@ -1,5 +1,4 @@
 #include "artlib/bmp.h"
-
 #include "artlib/little_endian.h"
 
 namespace art {

@@ -1,10 +1,9 @@
 #include "artlib/wav.h"
 
-#include "artlib/little_endian.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include "artlib/little_endian.h"
 
 namespace art {
 

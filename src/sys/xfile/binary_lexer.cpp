@@ -1,11 +1,10 @@
 #include "sys/xfile/binary_lexer.h"
 
-#include "sys/xfile/float_narrowing.h"
-
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include "sys/xfile/float_narrowing.h"
 
 namespace sys::xfile {
 

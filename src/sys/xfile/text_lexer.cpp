@@ -1,11 +1,10 @@
 #include "sys/xfile/text_lexer.h"
 
-#include "sys/xfile/float_narrowing.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include "sys/xfile/float_narrowing.h"
 
 namespace sys::xfile {
 
