@@ -1,4 +1,5 @@
 #include "artlib/bmp.h"
+
 #include "artlib/little_endian.h"
 
 namespace art {

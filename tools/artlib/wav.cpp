@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
 #include "artlib/little_endian.h"
 
 namespace art {

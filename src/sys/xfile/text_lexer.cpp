@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+
 #include "sys/xfile/float_narrowing.h"
 
 namespace sys::xfile {
