@@ -1,9 +1,44 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "model_fixture.h"
 #include "models/key_sampling.h"
+#include "sys/gfx/null_device.h"
+
+// Every allocation of this test program goes through these, counted while an
+// AllocationCounter lives.
+namespace {
+
+std::atomic<int> counting{0};
+std::atomic<size_t> allocations{0};
+
+void* allocate(std::size_t size) {
+  if (counting.load(std::memory_order_relaxed) > 0) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+struct AllocationCounter {
+  AllocationCounter() {
+    allocations = 0;
+    ++counting;
+  }
+  ~AllocationCounter() { --counting; }
+  size_t count() const { return allocations.load(); }
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -136,6 +171,43 @@ TEST_F(ModelFixture, AFrameWithoutMeshesOnlySetsItsTransform) {
   EXPECT_EQ(model.draw(device, sys::Matrix::identity(), 1.0f), 1);
   ASSERT_EQ(device.calls().size(), 1u);
   EXPECT_EQ(device.calls()[0].kind, CallKind::SetTransform);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelFixture, ARealFilesKeysReproduceItsFrameMatrices) {
+  // The exporter of this character wrote each mesh frame's pose twice: as its
+  // FrameTransformMatrix and as its single set of keys. Posed from the keys (with the
+  // file's quaternions conjugated), the frames must stand as the matrices say.
+  Model model;
+  model.load(std::string(MORVANE2_TESTDATA_DIR) + "/xfiles/BCN_Epileptic.X", device);
+  ASSERT_EQ(model.hasAnimation, 1);
+  model.setTime(0.0f);
+  model.draw(device, sys::Matrix::identity(), 1.0f);
+  int checked = 0;
+  for (const auto& frame : model.frames) {
+    if (frame->meshes.empty()) continue;
+    SCOPED_TRACE(frame->name);
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) EXPECT_NEAR(frame->animMatrix.m[r][c], frame->localMatrix.m[r][c], 1e-4f);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3);
+}
+
+TEST_F(ModelFixture, DrawingAllocatesNothing) {
+  Model model;
+  model.load(std::string(MORVANE2_TESTDATA_DIR) + "/xfiles/BCN_Epileptic.X", device);
+  // A device that records nothing, so that only the model's own work is counted.
+  const auto quiet = sys::createNullDevice(64, 64);
+  AllocationCounter counter;
+  for (float t = 0; t < 200; t += 7.5f) {
+    model.setTime(t);
+    model.draw(*quiet, sys::Matrix::identity(), 0.5f);
+  }
+  EXPECT_EQ(counter.count(), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -62,7 +63,8 @@ TEST(ModelFiles, TheInspectorReadsThemAll) {
 }
 
 TEST(ModelFiles, TheGeneratorWritesTheSameBytesEveryRun) {
-  std::filesystem::path again = std::filesystem::temp_directory_path() / "morvane2_models_again";
+  std::filesystem::path again = std::filesystem::temp_directory_path() /
+                                ("morvane2_models_" + std::to_string(std::hash<std::string>{}(MORVANE2_BINARY_DIR)));
   std::filesystem::remove_all(again);
   std::string command = "'" MORVANE2_BINARY_DIR "/tools/modelgen' '" + again.string() + "' > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);

@@ -1,5 +1,7 @@
 #include "artlib/bmp.h"
 
+#include "artlib/little_endian.h"
+
 namespace art {
 
 namespace {
@@ -8,14 +10,6 @@ constexpr uint32_t FileHeaderSize = 14;
 constexpr uint32_t InfoHeaderSize = 40;
 constexpr int32_t PixelsPerMetre = 2835;  // 72 dots per inch
 
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
 
 uint32_t rowBytes(int width, int bits) { return (static_cast<uint32_t>(width) * bits / 8 + 3) & ~3u; }
 
@@ -43,8 +37,6 @@ std::vector<uint8_t> headers(int width, int height, int bits, uint32_t paletteEn
   return out;
 }
 
-uint32_t get16(std::span<const uint8_t> b, size_t at) { return b[at] | (b[at + 1] << 8); }
-uint32_t get32(std::span<const uint8_t> b, size_t at) { return get16(b, at) | (get16(b, at + 2) << 16); }
 
 std::optional<DecodedBmp> fail(std::string* error, const char* why) {
   if (error) *error = why;

@@ -1,10 +1,17 @@
 #include "model_spec.h"
 
+#include <mutex>
+
+#include "app/angle_tables.h"
+#include "models/placement.h"
+
 namespace modelgen {
 
-sys::Matrix gamePlacement(const Vec3& at, const Vec3& scale, float pitchDegrees, float yawDegrees) {
-  return sys::scaling(scale.x, scale.y, scale.z) * sys::rotationX(radians(pitchDegrees)) *
-         sys::rotationY(radians(yawDegrees)) * sys::translation(at.x, at.y, at.z);
+sys::Matrix gamePlacement(const Vec3& at, const Vec3& scale, int pitchDegrees, int yawDegrees) {
+  static std::once_flag tables;
+  std::call_once(tables, [] { angleTables.build(); });
+  sys::Matrix m;
+  return worldMatrix(m, at.x, at.y, at.z, scale.x, scale.y, scale.z, pitchDegrees, yawDegrees);
 }
 
 int ModelSpec::joint(const std::string& name, int parent, const Vec3& pivot) {

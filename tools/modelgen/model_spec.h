@@ -65,8 +65,9 @@ struct View {
   Vec3 eye, target;
 };
 
-// The game's placement: scale, then pitch about x, then yaw about y, then move.
-sys::Matrix gamePlacement(const Vec3& at, const Vec3& scale, float pitchDegrees, float yawDegrees);
+// The game's placement (its worldMatrix): scale, then pitch about x, then yaw about y,
+// then move; whole degrees.
+sys::Matrix gamePlacement(const Vec3& at, const Vec3& scale, int pitchDegrees, int yawDegrees);
 
 struct ModelSpec {
   std::string name;  // file stem under x/

@@ -44,7 +44,7 @@ Rgb albedo(const Paint& p, const Texel& t, bool& glow) {
     case Pattern::Cloth: {
       float wu = std::sin(t.chartUnits.x * p.scale * 20.0f);
       float wv = std::sin(t.chartUnits.y * p.scale * 20.0f);
-      c = c * (0.92f + 0.08f * wu * wv + grain);
+      c = c * (0.95f + 0.05f * wu * wv + grain);
       break;
     }
     case Pattern::Leather:

@@ -180,23 +180,21 @@ void blit(sys::Image& sheet, const Raster& r, int ox, int oy) {
     }
 }
 
-struct Bounds {
-  Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
-};
+Bounds boundsAt(const BuiltModel& model, float time) { return boundsOf(model, time); }
 
-Bounds boundsAt(const BuiltModel& model, float time) {
+}  // namespace
+
+Bounds boundsOf(const BuiltModel& model, float time, const sys::Matrix& world) {
   Bounds b;
   std::vector<sys::Matrix> frames = poseFrames(model, time);
   for (size_t f = 0; f < model.frames.size(); ++f)
     for (const auto& p : model.frames[f].mesh.positions) {
-      Vec3 q = transformPoint(p, frames[f]);
+      Vec3 q = transformPoint(p, frames[f] * world);
       b.lo = {std::min(b.lo.x, q.x), std::min(b.lo.y, q.y), std::min(b.lo.z, q.z)};
       b.hi = {std::max(b.hi.x, q.x), std::max(b.hi.y, q.y), std::max(b.hi.z, q.z)};
     }
   return b;
 }
-
-}  // namespace
 
 std::vector<sys::Matrix> poseFrames(const BuiltModel& model, float time) {
   std::vector<sys::Matrix> local(model.frames.size()), world(model.frames.size());
@@ -293,7 +291,7 @@ void writePreview(const BuiltModel& model, const ModelSpec& spec, const std::fil
   std::vector<Placement> placements = spec.placements;
   if (placements.empty())
     for (int c = 0; c < 4; ++c)
-      placements.push_back({"YAW " + std::to_string(90 * c), gamePlacement({}, {s, s, s}, 0, 90.0f * c)});
+      placements.push_back({"YAW " + std::to_string(90 * c), gamePlacement({}, {s, s, s}, 0, 90 * c)});
   Bounds pb;
   for (const auto& pl : placements) {
     Bounds one = boundsAt(model, static_cast<float>(clips[0].start));

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "sys/xfile/float_narrowing.h"
+
 namespace sys::xfile {
 
 namespace {
@@ -42,12 +44,6 @@ enum : uint16_t {
   TokCstring = 51,
   TokArray = 52,
 };
-
-float toFloat(double v) {
-  if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-  if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "sys/xfile/float_narrowing.h"
+
 namespace sys::xfile {
 
 namespace {
@@ -16,13 +18,6 @@ using text::Separator;
 using text::Space;
 
 inline bool startsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
-
-// A double narrowed to a float; beyond the float range it becomes an infinity.
-inline float toFloat(double v) {
-  if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-  if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
 
 }  // namespace
 

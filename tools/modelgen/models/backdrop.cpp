@@ -16,7 +16,7 @@ namespace modelgen {
 namespace {
 
 constexpr float Scale = 25.0f;
-constexpr float Yaw = 290.0f;
+constexpr int Yaw = 290;
 const Vec3 Centre{2.5f, 0.0f, 0.0f};
 constexpr float FloorY = -0.1f;  // the opening's figures stand 0.1 into their own feet
 constexpr float WallRadius = 21.0f;
@@ -26,9 +26,10 @@ constexpr float PillarRing = 9.5f;
 constexpr int Pillars = 8;
 constexpr float PillarHeight = 11.0f;
 
-sys::Matrix modelToWorld() { return sys::scaling(Scale, Scale, Scale) * sys::rotationY(radians(Yaw)) * sys::translation(Centre.x, Centre.y, Centre.z); }
+// The game's scenery placement, and its undoing.
+sys::Matrix modelToWorld() { return gamePlacement(Centre, {Scale, Scale, Scale}, 0, Yaw); }
 sys::Matrix worldToModel() {
-  return sys::translation(-Centre.x, -Centre.y, -Centre.z) * sys::rotationY(radians(-Yaw)) *
+  return sys::translation(-Centre.x, -Centre.y, -Centre.z) * sys::rotationY(radians(static_cast<float>(-Yaw))) *
          sys::scaling(1 / Scale, 1 / Scale, 1 / Scale);
 }
 Vec3 toWorld(const Vec3& m) { return transformPoint(m, modelToWorld()); }

@@ -67,6 +67,11 @@ ModelSpec makeDoor() {
   addLeaf(m, left, 1.0f, wood, iron);
   addLeaf(m, right, -1.0f, wood, iron);
 
+  // The game stands a door in the middle of its gap, turned by its facing: 1 and 3 in
+  // a wall line running east to west, 2 and 4 in one running north to south.
+  m.placements = {{"FACING 1", gamePlacement({0, 0, 0}, {1, 1, 1}, 0, 0)},
+                  {"FACING 2", gamePlacement({0, 0, 0}, {1, 1, 1}, 0, 90)},
+                  {"FACING 3", gamePlacement({0, 0, 0}, {1, 1, 1}, 0, 180)}};
   m.keyTimes = {0, 1, 2, 3};
   m.clips = {{"OPEN", 0, 3}};
   m.pose = [](const ModelSpec&, int time) {

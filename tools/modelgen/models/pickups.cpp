@@ -83,7 +83,7 @@ ModelSpec makeCrystal() {
   ModelSpec m;
   m.name = "cristal";
   m.textureSize = 256;
-  int outer = m.addPaint(paint(hex(0x58c8f0), Pattern::Crystal, hex(0xd8f8ff), 0.1f, 3.0f));
+  int outer = m.addPaint(paint(hex(0x7ae0ff), Pattern::Crystal, hex(0xf0fcff), 0.1f, 3.0f));
   int core = m.addPaint(paint(hex(0xa0f0ff), Pattern::Glow, hex(0xffffff), 0.2f, 6.0f));
   int root = m.joint("cristal", -1, {0, 0, 0});
   Shape body = lathe({{0, 0}, {0.19f, 0.3f}, {0.2f, 0.6f}, {0, 1.0f}}, 6);
