@@ -27,11 +27,12 @@ struct VectorKey {
 
 // One mesh of a frame: its geometry with one subset per material, the materials
 // (Ambient equal to Diffuse) and a texture per material (null where there is none).
+// Materials of one file that name the same texture file share one texture.
 struct ModelMesh {
   virtual ~ModelMesh();
   std::unique_ptr<sys::Mesh> mesh;
   std::vector<sys::Material> materials;
-  std::vector<std::unique_ptr<sys::Texture>> textures;
+  std::vector<std::shared_ptr<sys::Texture>> textures;
   std::string name;
   uint32_t materialCount = 0;
   uint32_t vertexCount = 0;    // as built for the device, for tools

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string_view>
+#include <unordered_map>
 
 #include "models/model.h"
 #include "sys/gfx/image.h"
@@ -68,10 +69,13 @@ void setModelReport(ModelReport hook) { reportHook() = std::move(hook); }
 struct Model::LoadContext {
   sys::Device& device;
   const std::string& path;
+  // The textures of this file by name: each file is read once, however many materials
+  // name it (a name that could not be read maps to null and is reported once).
+  std::unordered_map<std::string, std::shared_ptr<sys::Texture>> textures;
 };
 
 void Model::load(const std::string& path, sys::Device& device) {
-  LoadContext ctx{device, path};
+  LoadContext ctx{device, path, {}};
   const sys::xfile::Document doc = sys::xfile::readDocumentFile(path);
   if (!doc.ok()) {
     report(ModelMessage::Kind::File, path + ": " + doc.error +
@@ -148,11 +152,15 @@ void Model::loadMesh(LoadContext& ctx, const DataObject& object, ModelFrame* enc
     sys::Material material = m.material;
     material.ambient = material.diffuse;
     modelMesh->materials.push_back(material);
-    std::unique_ptr<sys::Texture> texture;
+    std::shared_ptr<sys::Texture> texture;
     if (!m.textureFile.empty()) {
-      texture = loadTexture(ctx.device, m.textureFile);
-      if (!texture)
-        report(ModelMessage::Kind::Texture, ctx.path + ": texture " + m.textureFile + " cannot be read (drawn without it)");
+      auto [known, isNew] = ctx.textures.try_emplace(m.textureFile);
+      if (isNew) {
+        known->second = loadTexture(ctx.device, m.textureFile);
+        if (!known->second)
+          report(ModelMessage::Kind::Texture, ctx.path + ": texture " + m.textureFile + " cannot be read (drawn without it)");
+      }
+      texture = known->second;
     }
     modelMesh->textures.push_back(std::move(texture));
   }

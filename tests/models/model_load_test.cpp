@@ -80,13 +80,18 @@ TEST_F(ModelFixture, MaterialsTakeDiffuseForAmbientAndTexturesByTheirNameAsWritt
   sys::Image picture{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
   ASSERT_TRUE(sys::writePng(path("skin.png"), picture));
   Model model;
+  // Materials 3 and 4 name the same files again: each file is read once.
   load(model, std::string("Mesh { ") + "3; 0;0;0;, 1;0;0;, 0;1;0;; 3; 3;0,1,2;, 3;0,2,1;, 3;1,2,0;;" +
-                  " MeshMaterialList { 3; 3; 0, 1, 2;; " + plainMaterial("1;0;0;1") + " " +
+                  " MeshMaterialList { 5; 3; 0, 1, 2;; " + plainMaterial("1;0;0;1") + " " +
                   plainMaterial("0;1;0;0.5", path("skin.png")) + " " + plainMaterial("0;0;1;1", path("missing.png")) +
-                  " } }");
+                  " " + plainMaterial("1;1;1;1", path("skin.png")) + " " +
+                  plainMaterial("1;1;1;1", path("missing.png")) + " } }");
   ASSERT_EQ(model.frames.size(), 1u);
   const ModelMesh& mesh = *model.frames[0]->meshes[0];
-  ASSERT_EQ(mesh.materialCount, 3u);
+  ASSERT_EQ(mesh.materialCount, 5u);
+  EXPECT_EQ(mesh.textures[3], mesh.textures[1]);
+  EXPECT_EQ(mesh.textures[4], nullptr);
+  EXPECT_EQ(device.callsOf(sys::CallKind::CreateTexture).size(), 1u);
   for (const sys::Material& m : mesh.materials) {
     EXPECT_EQ(m.ambient.r, m.diffuse.r);
     EXPECT_EQ(m.ambient.g, m.diffuse.g);
@@ -106,7 +111,7 @@ TEST_F(ModelFixture, MaterialsTakeDiffuseForAmbientAndTexturesByTheirNameAsWritt
   EXPECT_TRUE(boxes.empty());
   const auto meshes = device.callsOf(sys::CallKind::CreateMesh);
   ASSERT_EQ(meshes.size(), 1u);
-  EXPECT_EQ(mesh.mesh->subsetCount(), 3u);
+  EXPECT_EQ(mesh.mesh->subsetCount(), 5u);
 }
 
 TEST_F(ModelFixture, KeysGoToTheFramesTheirAnimationsName) {

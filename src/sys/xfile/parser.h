@@ -68,12 +68,6 @@ class Parser {
     }
   }
 
-  Token nextSkippingSeparators() {
-    Token t = lex_.next();
-    while (isSeparator(t)) t = lex_.next();
-    return t;
-  }
-
   static bool isKeyword(const Token& t, Tok binaryKind, std::string_view word) {
     return t.kind == binaryKind || (t.kind == Tok::Name && t.text == word);
   }

@@ -57,10 +57,10 @@ class TextLexer {
     const char* s = q;
     if (s < end_ && *s == '-') ++s;
     const char* digits = s;
-    uint32_t m = 0;
-    while (s < end_ && s - digits < 9 && static_cast<unsigned>(*s - '0') < 10) m = m * 10 + static_cast<unsigned>(*s++ - '0');
-    if (s > digits && (s == end_ || !text::isNameChar(*s))) {
-      out = *q == '-' ? 0u - m : m;
+    uint64_t m = 0;
+    while (s < end_ && s - digits < 10 && static_cast<unsigned>(*s - '0') < 10) m = m * 10 + static_cast<unsigned>(*s++ - '0');
+    if (s > digits && m <= (*q == '-' ? 0x80000000u : 0xFFFFFFFFu) && (s == end_ || !text::isNameChar(*s))) {
+      out = static_cast<uint32_t>(*q == '-' ? 0u - m : m);
       p_ = s;
       return true;
     }
