@@ -1,7 +1,7 @@
 #pragma once
 
 #include "built_model.h"
-#include "model_spec.h"
+#include "model_design.h"
 
 namespace modelgen {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model_spec.h"
+#include "model_design.h"
 
 namespace modelgen {
 

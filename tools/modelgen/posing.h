@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "model_spec.h"
+#include "model_design.h"
 
 namespace modelgen {
 

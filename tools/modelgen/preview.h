@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "built_model.h"
-#include "model_spec.h"
+#include "model_design.h"
 
 namespace modelgen {
 

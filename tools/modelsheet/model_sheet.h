@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model_spec.h"
+#include "model_design.h"
 #include "sys/gfx/image.h"
 
 class RenderDevice;

@@ -1,4 +1,4 @@
-#include "model_spec.h"
+#include "model_design.h"
 
 #include <mutex>
 
