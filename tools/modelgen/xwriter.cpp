@@ -259,6 +259,19 @@ void writeFrame(Out& out, const BuiltModel& model, size_t index, int d) {
   out.line(d, "}");
 }
 
+// An AnimationKey of three-value keys: type 1 scale, type 2 position.
+void writeVectorKeys(Out& out, int type, const std::vector<PositionKey>& keys) {
+  out.line(0, "");
+  out.line(2, "AnimationKey {");
+  out.line(3, std::to_string(type) + ";");
+  out.line(3, std::to_string(keys.size()) + ";");
+  list(out, 3, keys.size(), [&](size_t i) {
+    const Vec3& k = keys[i].position;
+    return std::to_string(keys[i].time) + ";3;" + num(k.x) + "," + num(k.y) + "," + num(k.z) + ";;";
+  });
+  out.line(2, "}");
+}
+
 void writeAnimation(Out& out, const BuiltFrame& f) {
   out.line(1, "Animation " + f.name + "_anim {");
   out.line(2, "{ " + f.name + " }");
@@ -277,26 +290,8 @@ void writeAnimation(Out& out, const BuiltFrame& f) {
            num(q.z) + ";;";
   });
   out.line(2, "}");
-  if (!f.scaleKeys.empty()) {
-    out.line(0, "");
-    out.line(2, "AnimationKey {");
-    out.line(3, "1;");
-    out.line(3, std::to_string(f.scaleKeys.size()) + ";");
-    list(out, 3, f.scaleKeys.size(), [&](size_t i) {
-      const Vec3& k = f.scaleKeys[i].position;
-      return std::to_string(f.scaleKeys[i].time) + ";3;" + num(k.x) + "," + num(k.y) + "," + num(k.z) + ";;";
-    });
-    out.line(2, "}");
-  }
-  out.line(0, "");
-  out.line(2, "AnimationKey {");
-  out.line(3, "2;");
-  out.line(3, std::to_string(f.positionKeys.size()) + ";");
-  list(out, 3, f.positionKeys.size(), [&](size_t i) {
-    const Vec3& p = f.positionKeys[i].position;
-    return std::to_string(f.positionKeys[i].time) + ";3;" + num(p.x) + "," + num(p.y) + "," + num(p.z) + ";;";
-  });
-  out.line(2, "}");
+  if (!f.scaleKeys.empty()) writeVectorKeys(out, 1, f.scaleKeys);
+  writeVectorKeys(out, 2, f.positionKeys);
   out.line(1, "}");
 }
 

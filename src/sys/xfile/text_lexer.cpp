@@ -273,7 +273,7 @@ Token TextLexer::next() {
 }
 
 Token TextLexer::peek() {
-  if (peekedAt_ == p_ && true) return peeked_;
+  if (peekedAt_ == p_) return peeked_;
   const auto* saved = p_;
   Token t = next();
   if (failed()) return t;
