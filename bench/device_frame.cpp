@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "hud/screen_quads.h"
 #include "models/placement.h"
 #include "platform/bitmap_textures.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 #include "app/title_state.h"
 #include "dungeon/stairs_state.h"
 #include "platform/render_device.h"

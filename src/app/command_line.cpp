@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/grid.h"
+
 namespace {
 
 template <typename T>
@@ -99,7 +101,7 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     } else if (arg == "--floor") {
       int32_t n = 0;
       if (!value(v)) return false;
-      if (!parseNumber(v, n) || n < 1 || n > 50)
+      if (!parseNumber(v, n) || n < 1 || n > LastFloor)
         return error = "--floor takes a floor from 1 to 50, not '" + std::string(v) + "'", false;
       out.floor = n;
     } else if (arg == "--input") {

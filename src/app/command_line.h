@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 // A back-buffer picture to write after a given state step.
 struct ScreenshotRequest {

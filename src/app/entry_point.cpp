@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 #include "app/command_line.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "app/game_window.h"
 #include "app/run_control.h"
 #include "app/main_loop.h"
 #include "app/model_slots.h"
-#include "app/random.h"
-#include "app/settings.h"
+#include "core/random.h"
+#include "core/settings.h"
 #include "app/settings_dialog.h"
 #include "app/state_steps.h"
 #include "dungeon/map_renderer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/camera.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "app/model_slots.h"
 #include "app/title_state.h"
 #include "dungeon/map_renderer.h"

@@ -1,7 +1,8 @@
 #include "app/play_frame.h"
 
 #include "app/camera.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
+#include "core/grid.h"
 #include "app/model_slots.h"
 #include "dungeon/map_renderer.h"
 #include "dungeon/stairs_lift.h"
@@ -33,7 +34,7 @@ void playDraw() {
   // lighting off, depth on.
   player.drawOpaque(*device, heroModel.get(), heroModel2.get());
   mapRenderer.drawMap(*device, currentFloor);
-  if (currentFloor == 50)
+  if (currentFloor == LastFloor)
     mapRenderer.drawUnderPlaneLong(*device);
   else
     mapRenderer.drawUnderPlane(*device);

@@ -1,8 +1,9 @@
 #include "app/prompts.h"
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "app/prompt_state.h"
 #include "dungeon/floor_layout.h"
+#include "dungeon/room_coordinates.h"
 #include "models/placement.h"
 #include "platform/bitmap_textures.h"
 #include "player/player.h"
@@ -48,6 +49,6 @@ void drawQuitPrompt(sys::Device& device) {
 
 void drawSavePrompt(sys::Device& device) {
   const int f = currentFloor >= 0 && currentFloor < FloorCount ? currentFloor : 0;
-  drawPrompt(device, 2500 * floorLayout.stoneX[f] * 0.001f, -2500 * floorLayout.stoneZ[f] * 0.001f, saveChoice,
+  drawPrompt(device, roomCornerX(floorLayout.stoneX[f]) * RenderScale, roomCornerZ(floorLayout.stoneZ[f]) * RenderScale, saveChoice,
              SavePicture, true);
 }

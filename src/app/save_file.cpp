@@ -7,25 +7,22 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_state.h"
-#include "app/saved_progress.h"
+#include "core/game_state.h"
+#include "core/saved_progress.h"
 #include "app/stairs_setup.h"
 #include "player/player.h"
 
 namespace {
 
-constexpr int ExploredRows = 21;
-constexpr int ExploredColumns = 33;
-
 // Everything a save holds, read into here first so a damaged file changes nothing.
 struct SaveImage {
   int32_t header[4] = {};  // currentFloor, keysHeld, crystalsBroken, coinsCollected
   int32_t hero[7] = {};    // posX, posY, posZ, opacity, level, hp, soulPoints
-  int32_t crystals[FloorEntries][3] = {};
-  int32_t doors[FloorEntries][10] = {};
-  int32_t keys[FloorEntries][3] = {};
-  int32_t coins[FloorEntries] = {};
-  int32_t explored[FloorEntries * ExploredRows * ExploredColumns] = {};
+  int32_t crystals[FloorCount][3] = {};
+  int32_t doors[FloorCount][10] = {};
+  int32_t keys[FloorCount][3] = {};
+  int32_t coins[FloorCount] = {};
+  int32_t explored[FloorCount * FloorCells] = {};
 };
 
 void writeRow(std::FILE* file, const int32_t* values, int count) {
@@ -43,9 +40,9 @@ void writeImage(std::FILE* file, const SaveImage& s) {
   std::fputc('\n', file);
   for (const auto& floor : s.keys) writeRow(file, floor, 3);
   std::fputc('\n', file);
-  writeRow(file, s.coins, FloorEntries);
+  writeRow(file, s.coins, FloorCount);
   std::fputc('\n', file);
-  for (int row = 0; row < FloorEntries * ExploredRows; ++row) writeRow(file, s.explored + row * ExploredColumns, ExploredColumns);
+  for (int row = 0; row < FloorCount * MapRows; ++row) writeRow(file, s.explored + row * MapColumns, MapColumns);
 }
 
 bool readValues(std::FILE* file, int32_t* values, int count) {
@@ -66,17 +63,17 @@ bool readImage(std::FILE* file, SaveImage& s) {
   int32_t* p = s.hero;
   if (std::fscanf(file, "%4d%4d%4d%4d", &h[0], &h[1], &h[2], &h[3]) != 4) return false;
   if (std::fscanf(file, "%8d%8d%8d%8d%8d%8d%8d", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6]) != 7) return false;
-  if (!readValues(file, &s.crystals[0][0], FloorEntries * 3) || !readValues(file, &s.doors[0][0], FloorEntries * 10) ||
-      !readValues(file, &s.keys[0][0], FloorEntries * 3) || !readValues(file, s.coins, FloorEntries) ||
-      !readValues(file, s.explored, FloorEntries * ExploredRows * ExploredColumns))
+  if (!readValues(file, &s.crystals[0][0], FloorCount * 3) || !readValues(file, &s.doors[0][0], FloorCount * 10) ||
+      !readValues(file, &s.keys[0][0], FloorCount * 3) || !readValues(file, s.coins, FloorCount) ||
+      !readValues(file, s.explored, FloorCount * FloorCells))
     return false;
   // The floor and the hero's position index the floor tables and the map grid.
-  return h[0] >= 1 && h[0] <= 50 && h[1] >= 0 && h[2] >= 0 && h[3] >= 0 &&  //
+  return h[0] >= 1 && h[0] <= LastFloor && h[1] >= 0 && h[2] >= 0 && h[3] >= 0 &&  //
          p[0] >= 0 && p[0] <= 42000 && p[2] <= 0 && p[2] >= -27000 &&          //
          p[3] >= 0 && p[3] <= 1000 && p[4] >= 1 && p[5] >= 0 && p[5] <= 100 && p[6] >= 0 &&
-         inRange(&s.crystals[0][0], FloorEntries * 3, 0, 4) && inRange(&s.doors[0][0], FloorEntries * 10, 0, 3) &&
-         inRange(&s.keys[0][0], FloorEntries * 3, 0, 1) && inRange(s.coins, FloorEntries, 0, 1) &&
-         inRange(s.explored, FloorEntries * ExploredRows * ExploredColumns, 0, 5);
+         inRange(&s.crystals[0][0], FloorCount * 3, 0, 4) && inRange(&s.doors[0][0], FloorCount * 10, 0, 3) &&
+         inRange(&s.keys[0][0], FloorCount * 3, 0, 1) && inRange(s.coins, FloorCount, 0, 1) &&
+         inRange(s.explored, FloorCount * FloorCells, 0, 5);
 }
 
 void captureGame(int32_t floor, SaveImage& s) {

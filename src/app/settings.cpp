@@ -1,3 +1,3 @@
-#include "app/settings.h"
+#include "core/settings.h"
 
 Settings settings;

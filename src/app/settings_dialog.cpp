@@ -1,6 +1,6 @@
 #include "app/settings_dialog.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 namespace {
 

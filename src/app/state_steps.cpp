@@ -1,12 +1,12 @@
 #include "app/state_steps.h"
 
 #include "app/camera.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "app/model_slots.h"
 #include "app/opening.h"
 #include "app/prompts.h"
 #include "app/play_frame.h"
-#include "app/saved_progress.h"
+#include "core/saved_progress.h"
 #include "app/stairs_setup.h"
 #include "app/title.h"
 #include "app/title_state.h"
@@ -65,22 +65,10 @@ void titleStep() {
 }
 
 void newGameStep() {
-  keysHeld = 0;
-  crystalsBroken = 0;
-  coinsCollected = 0;
+  resetSavedProgress();
   currentFloor = practiceFloor > 0 ? practiceFloor - 1 : 0;
   practiceFloor = 0;
   player.newGame();
-  for (int32_t& mark : exploredMap) mark = 0;
-  for (auto& floor : crystalState)
-    for (int32_t& state : floor) state = 0;
-  for (auto& floor : doorState)
-    for (int32_t& state : floor) state = 0;
-  for (int f = 0; f < FloorEntries; ++f) {
-    for (int k = 0; k < 3; ++k) keyPresent[f][k] = floorLayout.keyInitial[f][k];
-    coinPresent[f] = floorLayout.coinInitial[f];
-  }
-  bossDefeated = 0;
   releaseOpeningModels();
   gameState = Descend;
 }
@@ -107,7 +95,7 @@ void enterFloorStep() {
   screenFade.reset();
   player.setUpFloor();
   screenFade.start(FadeKind::FadeIn);
-  if (currentFloor == 50) {
+  if (currentFloor == LastFloor) {
     // The boss floor starts its own music when the boss appears.
     soundSystem.stopSound(MainMid);
     soundSystem.stopSound(Main2Mid);

@@ -1,6 +1,6 @@
 #include "app/title.h"
 
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 #include "app/model_slots.h"
 #include "app/title_state.h"
 #include "dungeon/map_renderer.h"

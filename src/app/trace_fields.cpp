@@ -2,7 +2,7 @@
 // names are the game's own variable names.
 #include <array>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "app/trace.h"
 #include "dungeon/stairs_state.h"
 #include "platform/sound_system.h"

@@ -1,6 +1,6 @@
 #include "app/window_procedure.h"
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "app/game_window.h"
 #include "app/model_slots.h"
 #include "app/prompt_state.h"

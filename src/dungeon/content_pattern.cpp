@@ -1,6 +1,6 @@
 #include "dungeon/content_pattern.h"
 
-#include "dungeon/floor_grid.h"
+#include "core/grid.h"
 
 bool hasCoin(int floor) { return (floor >= 2 && floor <= 42 && floor % 5 == 2) || floor == 46; }
 

@@ -3,12 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "dungeon/floor_grid.h"
+#include "core/grid.h"
 
-inline constexpr int EnemySlots = 10;
-inline constexpr int DoorSlots = 10;
-inline constexpr int KeySlots = 3;
-inline constexpr int CrystalSlots = 3;
 // Staircase entry k joins floor k - 1 (its down stairs) and floor k (its up stairs),
 // so there is one entry more than floor entries: 0 .. 51.
 inline constexpr int StairEntries = FloorCount + 1;

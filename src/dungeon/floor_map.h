@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "dungeon/cell_code.h"
-#include "dungeon/floor_grid.h"
+#include "core/grid.h"
 
 // The static grid of every floor entry, stored floor by floor, row by row, west to
 // east: floor f, row r, column c is element f * 693 + r * 33 + c.

@@ -1,5 +1,5 @@
 // Drawing the current floor around the hero, the planes below it and the backdrop.
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "dungeon/cell_code.h"
 #include "dungeon/floor_map.h"
 #include "dungeon/map_renderer.h"
@@ -106,7 +106,7 @@ void MapRenderer::drawMap(sys::Device& device, int32_t floor) {
   drawOuterWalls(device);
 
   // Inner walls in a band of columns around the hero; x and z run in tenths of a unit.
-  const int heroColumn = 2 * (player.posX / 2500);
+  const int heroColumn = 2 * (player.posX / CellSize);
   int z = 0;
   for (int row = 0; row < 21; ++row) {
     int x = 0;
@@ -121,7 +121,7 @@ void MapRenderer::drawMap(sys::Device& device, int32_t floor) {
     z -= row % 2 == 0 ? 20 : 5;
   }
 
-  if (floor != 50) drawFloorPlane(device);
+  if (floor != LastFloor) drawFloorPlane(device);
 }
 
 void MapRenderer::drawUnderPlane(sys::Device& device) { drawPlaneBelow(device, -27, 5); }

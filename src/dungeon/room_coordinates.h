@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "dungeon/floor_grid.h"
+#include "core/grid.h"
 
 // A cell of the floor grid.
 struct GridCell {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "dungeon/stairs_state.h"
 #include "models/placement.h"
 #include "platform/bitmap_textures.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game_state.h"
-#include "app/saved_progress.h"
-#include "app/settings.h"
+#include "core/game_state.h"
+#include "core/saved_progress.h"
+#include "core/settings.h"
 #include "hud/screen_quads.h"
 #include "platform/bitmap_textures.h"
 #include "platform/sound_system.h"
@@ -32,7 +32,7 @@ void ScreenFade::update(int32_t floor) {
       if (fadeAlpha > 255) {
         fadeAlpha = 255;
         fadeKind = FadeKind::None;
-        if (floor == 50 && bossDefeated == 1) {
+        if (floor == LastFloor && bossDefeated == 1) {
           gameState = LoadEnding;
           fadeKind = FadeKind::FadeOut;  // black while the ending loads
         }

@@ -1,6 +1,6 @@
 #include "models/placement.h"
 
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 
 namespace {
 

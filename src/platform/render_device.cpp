@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "sys/math/matrix.h"
 #include "sys/window/window_system.h"
 

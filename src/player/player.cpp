@@ -2,15 +2,16 @@
 
 #include <cstdlib>
 
+#include "dungeon/room_coordinates.h"
 #include "dungeon/stairs_state.h"
 #include "player/hero_clips.h"
 
 Player player;
 
 void Player::newGame() {
-  posX = 2500;
+  posX = roomCornerX(1);
   posY = 0;
-  posZ = -2500;
+  posZ = roomCornerZ(1);
   opacity = 1000;
   level = 1;
   hp = 100;
@@ -40,7 +41,7 @@ void Player::setUpFloor() {
 
 void Player::setUpTitle() {
   loadClips();
-  posX = 2500;
+  posX = roomCornerX(1);
   posY = 0;
   posZ = 0;
   opacity = 1000;

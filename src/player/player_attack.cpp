@@ -1,5 +1,6 @@
 // The attack step: the swing's clip, its sound, and its one hit test against what lies
 // in reach of the blow.
+#include "core/grid.h"
 #include "models/model.h"
 #include "platform/sound_system.h"
 #include "player/hero_clips.h"
@@ -30,6 +31,6 @@ void Player::attackStep(int32_t floor, Model* hero, Model* hero2) {
 
 int32_t attackDamage(int32_t level, int32_t floor, int32_t coins) {
   const int32_t power = coins < 10 ? level : 2 * level;
-  if (level - floor < 1 || floor == 50) return power;
+  if (level - floor < 1 || floor == LastFloor) return power;
   return floor * (power - floor + 1);
 }

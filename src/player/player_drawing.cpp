@@ -1,6 +1,6 @@
 // The hero drawn in the middle of his room, turned to his drawn yaw.
-#include "app/game_state.h"
-#include "app/saved_progress.h"
+#include "core/game_state.h"
+#include "core/saved_progress.h"
 #include "models/model.h"
 #include "models/placement.h"
 #include "player/hero_clips.h"

@@ -1,9 +1,10 @@
 // One frame of the hero in play: reading the keys, choosing the action, moving with the
 // wall check and the object tests, the walk and run clips with their footsteps, the
 // hurt and death clips, the stairs, the turn and the explored marks.
-#include "app/game_state.h"
-#include "app/saved_progress.h"
+#include "core/game_state.h"
+#include "core/saved_progress.h"
 #include "dungeon/floor_layout.h"
+#include "dungeon/room_coordinates.h"
 #include "hud/screen_fade.h"
 #include "dungeon/stairs_state.h"
 #include "models/model.h"
@@ -23,12 +24,12 @@ constexpr int Death = clipIndex(HeroClip::Death);
 bool isSwingClip(int k) { return k >= clipIndex(HeroClip::Slash) && k <= clipIndex(HeroClip::WalkSlash); }
 
 // On the boss floor the way back up stays open only while its first door is closed.
-bool upStairsUsable(int32_t floor) { return floor != 50 || doorState[50][0] == 0; }
+bool upStairsUsable(int32_t floor) { return floor != LastFloor || doorState[LastFloor][0] == 0; }
 
 // The save stone's mark on the automap, at the stone's own stored position.
 void markSaveStone(int32_t floor) {
   if (floor < 0 || floor >= FloorCount) return;
-  markExplored(floor, 2500 * floorLayout.stoneX[floor], -2500 * floorLayout.stoneZ[floor], SaveStoneMark);
+  markExplored(floor, roomCornerX(floorLayout.stoneX[floor]), roomCornerZ(floorLayout.stoneZ[floor]), SaveStoneMark);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 #include "app/title_state.h"
 #include "dungeon/stairs_state.h"
 #include "player/player.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/entry_point.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 namespace {
 

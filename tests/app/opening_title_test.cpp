@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "app/state_steps.h"
 #include "app/title.h"
 #include "app/title_state.h"

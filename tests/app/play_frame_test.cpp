@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/camera.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "app/play_frame.h"
 #include "app/prompt_state.h"
 #include "app/state_steps.h"

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "app/game_state.h"
-#include "app/saved_progress.h"
+#include "core/game_state.h"
+#include "core/saved_progress.h"
 #include "player/player.h"
 
 namespace {
@@ -38,13 +38,13 @@ class SaveFile : public ::testing::Test {
     player.level = 4;
     player.hp = 87;
     player.soulPoints = 55;
-    for (int f = 0; f < FloorEntries; ++f) {
+    for (int f = 0; f < FloorCount; ++f) {
       for (int i = 0; i < 3; ++i) crystalState[f][i] = (f + i + seed) % 2 == 0 ? 4 : 0;
       for (int i = 0; i < 10; ++i) doorState[f][i] = (f * 3 + i + seed) % 4;
       for (int i = 0; i < 3; ++i) keyPresent[f][i] = (f + i + seed) % 2;
       coinPresent[f] = (f + seed) % 2;
     }
-    for (int i = 0; i < FloorEntries * 21 * 33; ++i) exploredMap[i] = (i * 7 + seed) % 6;
+    for (int i = 0; i < FloorCount * FloorCells; ++i) exploredMap[i] = (i * 7 + seed) % 6;
   }
 
   std::vector<std::string> lines() {

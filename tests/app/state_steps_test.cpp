@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
-#include "app/saved_progress.h"
+#include "core/game_state.h"
+#include "core/saved_progress.h"
 #include "app/state_steps.h"
 #include "dungeon/floor_layout.h"
 #include "dungeon/stairs_placement.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "app/model_slots.h"
 #include "app/prompt_state.h"
 #include "app/save_file.h"

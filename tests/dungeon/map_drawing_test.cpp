@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 #include "dungeon/cell_code.h"
 #include "dungeon/floor_map.h"
 #include "dungeon/map_renderer.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 #include "dungeon/stairs_lift.h"
 #include "dungeon/stairs_state.h"
 #include "models/placement.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "hud/screen_quads.h"
 #include "models/placement.h"
 #include "platform/render_device.h"

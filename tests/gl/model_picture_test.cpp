@@ -3,7 +3,7 @@
 // program, posed by its animation keys.
 #include "gl_fixture.h"
 
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 #include "models/model.h"
 #include "sys/math/matrix.h"
 
@@ -35,7 +35,7 @@ struct ModelPicture : GlDeviceTest {
 
 TEST_F(ModelPicture, TheFixtureBoxWithItsMaterials) {
   Model box;
-  box.load(std::string(MORVANE2_SOURCE_DIR) + "/tests/xfile/fixtures/animated.x", *device);
+  box.load(std::string(MORVANE2_SOURCE_DIR) + "/tests/sys/xfile/fixtures/animated.x", *device);
   ASSERT_EQ(box.frames.size(), 2u);
   sys::Matrix world;
   worldMatrix(world, -0.5f, 0, 0, 1, 1, 1, 0, 30);

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/settings_dialog.h"
 #include "sys/gfx/image.h"
 

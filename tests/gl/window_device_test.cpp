@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "hud/screen_quads.h"
 #include "platform/render_device.h"
 #include "sys/gfx/recording_device.h"

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
-#include "app/saved_progress.h"
-#include "app/settings.h"
+#include "core/game_state.h"
+#include "core/saved_progress.h"
+#include "core/settings.h"
 #include "platform/bitmap_textures.h"
 #include "hud/screen_quads.h"
 #include "platform/sound_system.h"
+#include "support/fresh_game.h"
 #include "sys/gfx/recording_device.h"
 
 namespace {
+
+using ScreenFadeOnTheBossFloor = rig::FreshGame;
 
 int framesUntil(FadeKind stop, int32_t floor, int limit = 1000) {
   for (int frame = 1; frame <= limit; ++frame) {
@@ -38,9 +41,8 @@ TEST(ScreenFade, FadesTakeTheirFramesAndCarryTheMusicVolume) {
   EXPECT_EQ(screenFade.fadeKind, FadeKind::GameOver);
 }
 
-TEST(ScreenFade, OnTheBossFloorAfterTheBossTheFadeOutLeadsToTheEnding) {
+TEST_F(ScreenFadeOnTheBossFloor, AfterTheBossTheFadeOutLeadsToTheEnding) {
   gameState = Play;
-  bossDefeated = 0;
   screenFade.start(FadeKind::FadeOut);
   framesUntil(FadeKind::None, 50, 200);
   EXPECT_EQ(gameState, Play);
@@ -51,7 +53,6 @@ TEST(ScreenFade, OnTheBossFloorAfterTheBossTheFadeOutLeadsToTheEnding) {
   EXPECT_EQ(gameState, LoadEnding);
   EXPECT_EQ(screenFade.fadeKind, FadeKind::FadeOut);  // the screen stays black
   EXPECT_EQ(screenFade.fadeAlpha, 255);
-  bossDefeated = 0;
 }
 
 TEST(ScreenFade, DrawsOneFullScreenQuadOnlyWhileFading) {

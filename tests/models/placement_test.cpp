@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 
 namespace {
 

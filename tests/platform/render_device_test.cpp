@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "sys/gfx/recording_device.h"
 #include "sys/window/window_system.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "audio/sound_fixtures.h"
+#include "support/sound_fixtures.h"
 #include "sys/audio/recording_audio.h"
 
 namespace {

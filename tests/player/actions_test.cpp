@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_state.h"
-#include "app/saved_progress.h"
+#include "core/game_state.h"
+#include "core/saved_progress.h"
 #include "app/stairs_setup.h"
 #include "dungeon/stairs_state.h"
 #include "hud/screen_fade.h"

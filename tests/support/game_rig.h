@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 #include "app/game_window.h"
-#include "app/settings.h"
-#include "audio/sound_fixtures.h"
+#include "core/settings.h"
+#include "support/sound_fixtures.h"
 #include "dungeon/map_renderer.h"
 #include "platform/bitmap_textures.h"
 #include "platform/keyboard.h"
@@ -22,6 +22,7 @@
 #include "sys/gfx/graphics_system.h"
 #include "sys/gfx/recording_device.h"
 #include "sys/input/input_system.h"
+#include "support/fresh_game.h"
 #include "sys/window/window_system.h"
 
 namespace rig {
@@ -45,6 +46,7 @@ class RecordingGraphics final : public sys::GraphicsSystem {
 class GameRig {
  public:
   GameRig() {
+    resetSharedState();
     for (const char* file : soundFiles) {
       const std::string name = file;
       fixtures::writeFile(name, name.ends_with(".mid") ? fixtures::midi(0.1) : fixtures::wav(0.01));

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "app/angle_tables.h"
+#include "core/angle_tables.h"
 #include "models/placement.h"
 
 namespace modelgen {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/angle_tables.h"
-#include "app/settings.h"
+#include "core/angle_tables.h"
+#include "core/settings.h"
 #include "catalog.h"
 #include "model_sheet.h"
 #include "platform/render_device.h"

@@ -18,3 +18,9 @@ inline constexpr int LastFloor = 50;                     // the boss floor
 inline constexpr int32_t CellSize = 2500;
 // Drawing multiplies world units by this into render units.
 inline constexpr float RenderScale = 0.001f;
+
+// Slots per floor of the things the floors place.
+inline constexpr int EnemySlots = 10;
+inline constexpr int DoorSlots = 10;
+inline constexpr int KeySlots = 3;
+inline constexpr int CrystalSlots = 3;

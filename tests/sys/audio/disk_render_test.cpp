@@ -10,7 +10,7 @@
 #include <functional>
 #include <thread>
 
-#include "audio/sound_fixtures.h"
+#include "support/sound_fixtures.h"
 #include "sys/audio/audio.h"
 #include "sys/audio/segment_file.h"
 

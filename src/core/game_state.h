@@ -20,3 +20,6 @@ enum GameState : int32_t {
 
 extern int32_t gameState;     // a GameState value
 extern int32_t currentFloor;  // 1 to 50 in play; 50 is the boss floor
+
+// Back to the start-up values: LoadOpening on floor 1.
+void resetGameState();

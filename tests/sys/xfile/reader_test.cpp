@@ -285,7 +285,7 @@ TEST(Reader, RealFilesFromOtherPrograms) {
 namespace sys::xfile {
 namespace {
 
-std::string fixture(const char* name) { return std::string(MORVANE2_FIXTURES_DIR) + "/" + name; }
+std::string fixture(const char* name) { return std::string(MORVANE2_SOURCE_DIR "/tests/sys/xfile/fixtures/") + name; }
 
 TEST(Reader, FixturesReadCleanlyAndTheirTwinsAlike) {
   for (const char* name : {"animated.x", "templates.x", "quirks.x", "binary.x", "binary64.x", "compressed.x",

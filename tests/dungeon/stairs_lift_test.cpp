@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "dungeon/stairs_state.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/angle_tables.h"
-#include "app/game_state.h"
-#include "app/settings.h"
+#include "core/angle_tables.h"
+#include "core/game_state.h"
+#include "core/settings.h"
 #include "app/state_steps.h"
 #include "dungeon/cell_code.h"
 #include "dungeon/floor_layout.h"

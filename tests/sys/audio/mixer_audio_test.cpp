@@ -6,7 +6,7 @@
 #include <functional>
 #include <thread>
 
-#include "audio/sound_fixtures.h"
+#include "support/sound_fixtures.h"
 #include "sys/audio/audio.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/sound_fixtures.h"
+#include "support/sound_fixtures.h"
 
 namespace {
 
