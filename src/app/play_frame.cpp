@@ -1,6 +1,13 @@
 #include "app/play_frame.h"
 
 #include "app/camera.h"
+#include "core/saved_progress.h"
+#include "dungeon/floor_layout.h"
+#include "dungeon/room_coordinates.h"
+#include "enemies/enemy_manager.h"
+#include "enemies/fireballs.h"
+#include "models/effect_system.h"
+#include "pickups/crystal_set.h"
 #include "core/game_state.h"
 #include "core/grid.h"
 #include "app/model_slots.h"
@@ -15,11 +22,42 @@
 
 namespace {
 constexpr int ShadowTexture = 135;
+
+// The ground shadows in their order: the keys still lying on the floor, the hero, the
+// monsters, the crystal slots used on the floor (standing or struck).
+void drawShadows(sys::Device& device) {
+  ShadowCaster keys[KeySlots];
+  int keyCount = 0;
+  if (currentFloor >= 0 && currentFloor < FloorCount)
+    for (int k = 0; k < KeySlots; ++k)
+      if (keyPresent[currentFloor][k] != 0)
+        keys[keyCount++] = {roomCornerX(floorLayout.keyX[currentFloor][k]), 0,
+                            roomCornerZ(floorLayout.keyZ[currentFloor][k])};
+  effectSystem.drawKeyShadows(device, player.posX, player.posZ, {keys, static_cast<size_t>(keyCount)});
+  effectSystem.drawHeroShadow(device, player.posX, player.posY, player.posZ);
+  ShadowCaster enemies[EnemySlots];
+  const int enemyCount = enemyManager.shadows(enemies);
+  effectSystem.drawEnemyShadows(device, player.posX, player.posZ, {enemies, static_cast<size_t>(enemyCount)});
+  ShadowCaster crystals[CrystalSlots];
+  int crystalCount = 0;
+  for (int k = 0; k < CrystalSlots; ++k)
+    if (crystalSet.present[k] != 0) crystals[crystalCount++] = {crystalSet.x[k], 0, crystalSet.z[k]};
+  effectSystem.drawCrystalShadows(device, player.posX, player.posZ, {crystals, static_cast<size_t>(crystalCount)});
+}
+
 }  // namespace
 
 void playUpdate() {
   stairsLift.update();
   player.update(keyboard, currentFloor, heroModel.get(), heroModel2.get());
+  enemyManager.update(currentFloor);
+  if (currentFloor == LastFloor)
+    enemyManager.spawnFloor50(currentFloor);
+  else
+    enemyManager.spawn(currentFloor);
+  effectSystem.update(player.posX, player.posZ);
+  // Souls, doors, the magic circle, keys, coin, crystals and the coin orb update here.
+  fireballs.update(currentFloor);
   soundSystem.updateCrossFade();
   screenFade.update(currentFloor);
   camera.updatePlay();
@@ -33,6 +71,7 @@ void playDraw() {
   // Opaque models and the map, with the states the last frame left: blending on,
   // lighting off, depth on.
   player.drawOpaque(*device, heroModel.get(), heroModel2.get());
+  enemyManager.drawOpaque(*device, enemyModels);
   mapRenderer.drawMap(*device, currentFloor);
   if (currentFloor == LastFloor)
     mapRenderer.drawUnderPlaneLong(*device);
@@ -44,18 +83,23 @@ void playDraw() {
   device->setRenderState(RenderState::SrcBlend, sys::Blend::Zero);
   device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcColor);
   device->setTexture(0, bitmapTextures.texture(ShadowTexture));
+  drawShadows(*device);
 
   // Lit translucent models.
   device->setRenderState(RenderState::SrcBlend, sys::Blend::SrcAlpha);
   device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcAlpha);
   device->setRenderState(RenderState::Lighting, 1u);
   player.drawTranslucent(*device, heroModel.get());
+  enemyManager.drawTranslucent(*device, enemyModels);
 
   // Unlit models.
   device->setRenderState(RenderState::Lighting, 0u);
+  fireballs.draw(*device);
 
   // Depth-free effects, souls and health bars.
   device->setRenderState(RenderState::ZEnable, 0u);
+  enemyManager.drawHealthBars(*device, currentFloor);
+  effectSystem.draw(*device);
   device->setRenderState(RenderState::ZEnable, 1u);
 
   // The HUD and the fade on top.

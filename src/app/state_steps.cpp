@@ -13,7 +13,15 @@
 #include "dungeon/floor_layout.h"
 #include "dungeon/stairs_placement.h"
 #include "dungeon/stairs_state.h"
+#include "enemies/enemy_manager.h"
+#include "enemies/fireballs.h"
 #include "hud/screen_fade.h"
+#include "models/effect_system.h"
+#include "pickups/coin.h"
+#include "pickups/crystal_set.h"
+#include "pickups/door_set.h"
+#include "pickups/save_stone.h"
+#include "pickups/soul_set.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
 #include "player/player.h"
@@ -40,6 +48,7 @@ void runStateStep() {
 
 void loadOpeningStep() {
   if (sys::Device* device = renderDevice.device()) loadOpeningModels(*device);
+  effectSystem.reset();
   player.setUpTitle();
   camera.setUpOpening();
   openingFrame = 0;
@@ -92,8 +101,16 @@ void ascendStep() {
 }
 
 void enterFloorStep() {
+  effectSystem.reset();
   screenFade.reset();
+  soulSet.setUpFloor();
+  doorSet.setUpFloor(currentFloor);
+  crystalSet.setUpFloor(currentFloor);
   player.setUpFloor();
+  coin.setUpFloor(currentFloor);
+  saveStone.setUpFloor(currentFloor);
+  fireballs.reset();
+  enemyManager.setUpFloor(renderDevice.device(), enemyModels, currentFloor);
   screenFade.start(FadeKind::FadeIn);
   if (currentFloor == LastFloor) {
     // The boss floor starts its own music when the boss appears.
@@ -120,6 +137,7 @@ void playStep() {
 }
 
 void loadEndingStep() {
+  if (sys::Device* device = renderDevice.device()) loadAllEnemyModels(*device);
   soundSystem.playMusic(EndingMid);
   screenFade.start(FadeKind::FadeIn);
   gameState = Ending;

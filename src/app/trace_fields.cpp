@@ -8,6 +8,7 @@
 #include "platform/sound_system.h"
 #include "app/camera.h"
 #include "player/explored_map.h"
+#include "core/saved_progress.h"
 #include "player/player.h"
 
 namespace {
@@ -37,6 +38,10 @@ constexpr std::array fields{
     TraceField{"ascending", [] { return int64_t{ascending}; }},
     TraceField{"musicVolume", [] { return int64_t{musicVolume}; }},
     TraceField{"crossFadeState", [] { return int64_t{soundSystem.crossFadeState}; }},
+    TraceField{"level", [] { return int64_t{player.level}; }},
+    TraceField{"hp", [] { return int64_t{player.hp}; }},
+    TraceField{"soulPoints", [] { return int64_t{player.soulPoints}; }},
+    TraceField{"bossDefeated", [] { return int64_t{bossDefeated}; }},
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "player/player.h"
 
 void Player::attackStep(int32_t floor, Model* hero, Model* hero2) {
-  (void)floor;
   const int c = clipIndex(attackClip);
   clipTime[c] += clipStep[c];
   pose(hero, hero2, clipTime[c]);
@@ -23,7 +22,7 @@ void Player::attackStep(int32_t floor, Model* hero, Model* hero2) {
   if (clipTime[c] >= clipStart[c] + 5000 && hitDone == 0 && action != PlayerAction::Walk) {
     hitDone = 1;
     // One swing can hit an enemy, a crystal and the coin together.
-    enemyAt(TestShape::Strike);
+    strikeEnemy(floor);
     crystalAt(TestShape::Strike);
     coinAt(TestShape::Strike);
   }
