@@ -64,6 +64,9 @@ class EnemyManager {
   // as the part of the step held back and the direction slid (None: no slide, full step held).
   int32_t slideClip(Facing toward, int32_t floor, int i, Facing& slide) const;
 
+  // Turns slot i's drawn yaw by its turn step toward the yaw of its facing.
+  void turnTowardFacing(int i);
+
   bool occupied(int i) const { return facing[i] != Facing::None; }
   // Alive for the hero's blows and movement: occupied and neither dying nor fading.
   bool live(int i) const;
@@ -96,7 +99,6 @@ class EnemyManager {
   void attackStep(int i, int32_t floor);
   void blow(int i, int32_t floor);
   void walkStep(int i, int32_t floor);
-  void turnTowardFacing(int i);
   // Fills slot i with a new monster at (x, z), appearing; false (slot emptied again)
   // when something stands there or the hero rides the lift.
   bool place(int i, int32_t x, int32_t z, int32_t attackPower, int32_t hitPoints);

@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/fireballs.h"
+#include "models/effect_system.h"
 #include "pickups/soul_set.h"
 #include "player/player.h"
 
@@ -74,6 +75,9 @@ void EnemyManager::dyingStep(int i) {
   if (clipTime[i][Die] <= clipEnd[i][Die]) return;
   clipTime[i][Die] = clipEnd[i][Die];
   state[i] = EnemyState::Fading;
+  // The body goes up in smoke as it fades.
+  effectSystem.spawnIfFree(EffectKind::Smoke, posX[i] + 1000, 110, posZ[i] - 500, 1200, 1000, 1200, 255, 255, 255, 255,
+                           0, 0);
   // One to five souls leave the body; one that finds no free slot is lost.
   const int32_t souls = randomBelow(5) + 1;
   for (int32_t n = 0; n < souls; ++n) {
