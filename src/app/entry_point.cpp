@@ -6,6 +6,7 @@
 
 #include "core/angle_tables.h"
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "core/game_state.h"
 #include "app/game_window.h"
 #include "app/run_control.h"
@@ -81,6 +82,7 @@ int gameMain(int argc, char** argv) {
   if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(control.heldKeys()) : sys::createSdlInput()))
     return 0;
 
+  checkDataFolder();
   angleTables.build();
   bitmapTextures.load(*renderDevice.device());
   mapRenderer.buildGeometry(*renderDevice.device());
