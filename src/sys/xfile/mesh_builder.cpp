@@ -122,7 +122,7 @@ bool Builder::readFaces(ValueReader& r, uint32_t count, uint32_t indexLimit, con
   if (count > rest.size()) return fail(std::string("more ") + what + " announced than written");
   faces.start.resize(size_t{count} + 1);
   faces.start[0] = 0;
-  faces.corners.resize(rest.size() - count);  // room for the most corners the values can hold
+  faces.corners.resize(rest.size());  // room for every value: the faces read before a fault shows may hold nearly all
   uint32_t* out = faces.corners.data();
   size_t at = 0;
   for (uint32_t f = 0; f < count; ++f) {
