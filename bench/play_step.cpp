@@ -1,101 +1,75 @@
-// State steps per second of Play on the null device with ten monsters on the floor
-// (floors 1, 25 and 50): the whole update list and draw list of a play frame, the
-// monsters' models posed and drawn, as a headless run steps it. One step is one frame
-// at 60 a second, so "realtime" is how many times faster than the game runs.
+// State steps per second of Play, headless on the null device, with the floor's
+// monsters about: floors 1 and 25 once all ten slots have filled, floor 50 with its
+// dog (the boss waits behind the first door). The game runs as its headless self: two
+// runs of one seed, the longer one's extra steps timed against the shorter one's, so
+// start-up and the floor's filling up are left out. One step is one frame at 60 a
+// second: "realtime" says how many times faster than the game plays.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <memory>
-
-#include "app/game_window.h"
-#include "app/model_slots.h"
-#include "app/state_steps.h"
-#include "core/angle_tables.h"
-#include "core/game_state.h"
-#include "core/random.h"
-#include "core/settings.h"
-#include "dungeon/map_renderer.h"
-#include "enemies/enemy_manager.h"
-#include "platform/bitmap_textures.h"
-#include "platform/keyboard.h"
-#include "platform/render_device.h"
-#include "platform/sound_system.h"
-#include "player/player.h"
-#include "sys/audio/recording_audio.h"
-#include "sys/input/input_system.h"
-#include "sys/window/window_system.h"
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace {
 
-// The game's services as a headless run has them, in the game's data folder.
-struct HeadlessGame {
-  HeadlessGame() {
-    std::filesystem::current_path(MORVANE2_BINARY_DIR "/data");
-    window = sys::createHeadlessWindowSystem();
-    window->createWindow("Morvane2");
-    gameWindow = window.get();
-    renderDevice.create(*window, Settings{}, DeviceKind::Null);
-    keyboard.create(*window, sys::createScriptedInput(keys));
-    angleTables.build();
-    bitmapTextures.load(*renderDevice.device());
-    mapRenderer.buildGeometry(*renderDevice.device());
-    soundSystem.start(sys::createRecordingAudio());
-    soundSystem.load();
-    loadSharedModels(*renderDevice.device());
-  }
-  ~HeadlessGame() {
-    releaseAllModels();
-    bitmapTextures.release();
-    renderDevice.release();
-    keyboard.release();
-    soundSystem.shutdown();
-    gameWindow = nullptr;
-  }
-  std::unique_ptr<sys::WindowSystem> window;
-  sys::KeyState keys{};
-};
+constexpr const char* Game = MORVANE2_BINARY_DIR "/morvane2";
+constexpr const char* DataFolder = MORVANE2_BINARY_DIR "/data";
+constexpr int WarmUp = 6000;    // steps until the floor has filled
+constexpr int Timed = 120000;  // steps timed after that
 
-// Ten monsters in the rooms around the hero (all of them inside the drawing window),
-// already past their appearing.
-void fillFloor() {
-  EnemyManager& m = enemyManager;
-  const int heroX = player.posX / CellSize, heroZ = -player.posZ / CellSize;
-  for (int i = 0; i < EnemySlots; ++i) {
-    const int x = std::clamp(heroX + i % 5 - 2, 1, RoomColumns), z = std::clamp(heroZ + i / 5 - 1, 1, RoomRows);
-    m.facing[i] = static_cast<Facing>(i % 4 + 1);
-    m.posX[i] = CellSize * x;
-    m.posZ[i] = -CellSize * z;
-    m.posY[i] = 100;
-    m.state[i] = EnemyState::Walk;
-    m.opacity[i] = 1000;
-    m.hp[i] = 1000000;  // nobody falls during the run
+// The seconds a headless run of `frames` steps on `floor` takes; negative if it fails.
+double run(int floor, int frames, const std::string& extra = "") {
+  const std::string command = std::string("cd '") + DataFolder + "' && '" + Game + "' --headless --floor " +
+                              std::to_string(floor) + " --seed 1 --frames " + std::to_string(frames) + extra +
+                              " > /dev/null 2>&1";
+  const auto start = std::chrono::steady_clock::now();
+  const int status = std::system(command.c_str());
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  return status == 0 ? took.count() : -1.0;
+}
+
+// How many monster slots are occupied after the warm-up, read from a trace of it.
+int monstersAfterWarmUp(int floor) {
+  const std::string trace = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/play_step.jsonl";
+  if (run(floor, WarmUp, " --trace '" + trace + "'") < 0) return -1;
+  std::ifstream in(trace);
+  std::string line, last;
+  while (std::getline(in, line)) last = line;
+  std::remove(trace.c_str());
+  const size_t enemies = last.find("\"enemies\":[");
+  if (enemies == std::string::npos) return -1;
+  int occupied = 0;
+  size_t at = enemies;
+  for (int slot = 0; slot < 10; ++slot) {
+    at = last.find("{\"facing\":", at);
+    if (at == std::string::npos) break;
+    at += 10;
+    occupied += last[at] != '0';
   }
+  return occupied;
 }
 
 void BM_PlayStep(benchmark::State& state) {
-  static HeadlessGame game;
-  const int32_t floor = static_cast<int32_t>(state.range(0));
-  seedRandom(1);
-  practiceFloor = floor;
-  gameState = NewGame;
-  for (int n = 0; n < 3; ++n) runStateStep();
-  if (gameState != Play) {
-    state.SkipWithError("the floor did not start");
-    return;
+  const int floor = static_cast<int>(state.range(0));
+  double seconds = 0;
+  for (auto _ : state) {
+    const double shortRun = run(floor, WarmUp);
+    const double longRun = run(floor, WarmUp + Timed);
+    if (shortRun < 0 || longRun < 0) {
+      state.SkipWithError("the game did not run");
+      return;
+    }
+    seconds = longRun - shortRun;
+    state.SetIterationTime(seconds);
   }
-  fillFloor();
-  player.hp = 1000000;  // the hero stands the monsters' blows for the whole run
-  for (auto _ : state) runStateStep();
-  state.SetItemsProcessed(state.iterations());
-  state.counters["realtime"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
-  int present = 0;
-  for (int i = 0; i < EnemySlots; ++i) present += enemyManager.occupied(i);
-  state.counters["monsters"] = present;
+  state.SetItemsProcessed(state.iterations() * Timed);
+  state.counters["realtime"] = Timed / seconds / 60.0;
+  state.counters["monsters"] = monstersAfterWarmUp(floor);
 }
 
-BENCHMARK(BM_PlayStep)->Arg(1)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayStep)->Arg(1)->Arg(25)->Arg(50)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
