@@ -17,6 +17,7 @@
 #include "pickups/magic_circle.h"
 #include "pickups/save_stone.h"
 #include "pickups/soul_set.h"
+#include "platform/sound_system.h"
 #include "player/player.h"
 #include "support/game_rig.h"
 
@@ -24,7 +25,10 @@ namespace rig {
 
 class PickupFloor : public ::testing::Test {
  protected:
-  void SetUp() override { player.newGame(); }
+  void SetUp() override {
+    player.newGame();
+    soundSystem.crossFadeState = 0;  // the game never resets it; each test starts it idle
+  }
 
   // Every pickup table of `floor` from the floor tables and the saved progress.
   void enterFloor(int32_t floor) {
