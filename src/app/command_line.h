@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/settings.h"
@@ -26,8 +27,12 @@ struct CommandLine {
   std::optional<int32_t> floor;      // start a new game on this floor
   std::string inputFile;
   std::string traceFile;
+  std::string recordFile;
   std::vector<ScreenshotRequest> screenshots;
 };
+
+// Reads "F,R,S" (each 0 or 1) into `out`; false for anything else.
+bool parseSettings(std::string_view text, Settings& out);
 
 // Reads argv into `out`; false with `error` set for anything it does not understand.
 bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);

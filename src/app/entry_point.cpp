@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/angle_tables.h"
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "core/game_state.h"
 #include "app/game_window.h"
 #include "app/run_control.h"
@@ -38,6 +40,7 @@ DeviceKind deviceKindFor(const CommandLine& options) {
 
 // Shutdown in the game's order: the device, the keyboard, then the sound.
 void shutDown() {
+  keyboard.setReadObserver(nullptr);
   releaseAllModels();
   bitmapTextures.release();
   renderDevice.release();
@@ -59,13 +62,18 @@ int gameMain(int argc, char** argv) {
     return 0;
   }
   sys::enableDebugOutput(options.debug);
-  if (options.seed) seedRandom(*options.seed);
 
   RunControl control;
   if (!control.prepare(options, error)) {
     std::fprintf(stderr, "morvane2: %s\n", error.c_str());
     return 2;
   }
+  // A recording's seed and settings stand in where the command line gives none; a run
+  // that records draws its seed now, so that the recording can say it.
+  std::optional<uint32_t> seed = options.seed ? options.seed : control.scriptSeed();
+  if (!seed && !options.recordFile.empty()) seed = clockSeed();
+  if (seed) seedRandom(*seed);
+  const std::optional<Settings> chosen = options.settings ? options.settings : control.scriptSettings();
 
   // The window, hidden until the device shows it.
   std::unique_ptr<sys::WindowSystem> window =
@@ -74,13 +82,21 @@ int gameMain(int argc, char** argv) {
   gameWindow = window.get();
 
   // The settings dialog's choices (headless runs take them from --settings).
-  settings = options.settings.value_or(Settings{});
-  if (!options.headless) showSettingsDialog();
+  settings = chosen.value_or(Settings{});
+  if (!options.headless && !chosen) showSettingsDialog();
+  if (!options.recordFile.empty()) {
+    if (!control.startRecording(options.recordFile, *seed, settings, error)) {
+      std::fprintf(stderr, "morvane2: %s\n", error.c_str());
+      return 2;
+    }
+    keyboard.setReadObserver([&control](const sys::KeyState& keys) { control.keysRead(keys); });
+  }
 
   if (!renderDevice.create(*window, settings, deviceKindFor(options), options.windowed)) return 0;
   if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(control.heldKeys()) : sys::createSdlInput()))
     return 0;
 
+  checkDataFolder();
   angleTables.build();
   bitmapTextures.load(*renderDevice.device());
   mapRenderer.buildGeometry(*renderDevice.device());

@@ -46,7 +46,8 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
       {"--floor", "51"},
       {"--headless", "--screenshot", "shot.png"},
       {"--gl"},
-      {"--trace", "t.jsonl"},
+      {"--input", "keys.txt"},
+      {"--record"},
   };
   for (const auto& args : bad) {
     CommandLine options;

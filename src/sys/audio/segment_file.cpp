@@ -174,11 +174,17 @@ SegmentKind segmentKindOf(std::span<const uint8_t> bytes) {
   return SegmentKind::None;
 }
 
+namespace {
+bool missingReported = true;
+}  // namespace
+
+void reportMissingSoundFiles(bool on) { missingReported = on; }
+
 SegmentFile readSegmentFile(const std::string& file) {
   SegmentFile result;
   result.bytes = readFileBytes(file);
   if (result.bytes.empty()) {
-    std::fprintf(stderr, "Morvane2: the sound file \"%s\" is missing; it stays silent\n", file.c_str());
+    if (missingReported) std::fprintf(stderr, "Morvane2: the sound file \"%s\" is missing; it stays silent\n", file.c_str());
     return result;
   }
   result.kind = segmentKindOf(result.bytes);

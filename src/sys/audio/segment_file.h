@@ -32,6 +32,9 @@ struct SegmentFile {
   std::vector<uint8_t> bytes;
 };
 SegmentFile readSegmentFile(const std::string& file);
+// Whether a missing sound file is reported (on by default); a run that already said
+// its whole data folder is missing turns it off.
+void reportMissingSoundFiles(bool on);
 // The warning for a file whose samples do not decode.
 void reportDamagedSegment(const std::string& file);
 
