@@ -14,7 +14,6 @@
 #include "pickups/door_set.h"
 #include "pickups/key_set.h"
 #include "pickups/magic_circle.h"
-#include "pickups/pickup_shadows.h"
 #include "pickups/save_stone.h"
 #include "pickups/soul_set.h"
 #include "platform/keyboard.h"
@@ -65,8 +64,7 @@ void playDraw() {
   device->setRenderState(RenderState::SrcBlend, sys::Blend::Zero);
   device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcColor);
   device->setTexture(0, bitmapTextures.texture(ShadowTexture));
-  drawKeyShadows(*device);
-  drawCrystalShadows(*device);
+  // The shadows of the keys, the hero, the monsters and the crystals darken the floor here.
 
   // Lit translucent models.
   device->setRenderState(RenderState::SrcBlend, sys::Blend::SrcAlpha);
