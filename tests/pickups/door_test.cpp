@@ -2,7 +2,9 @@
 // the boss floor's two doors, the key pick-up and the key animations.
 #include <gtest/gtest.h>
 
+#include "app/stairs_setup.h"
 #include "core/saved_progress.h"
+#include "dungeon/stairs_state.h"
 #include "pickups/door_set.h"
 #include "pickups/key_set.h"
 #include "pickups/pickup_rig.h"
@@ -226,6 +228,21 @@ TEST_F(Doors, WithAllThreeKeyAnimationsBusyADoorStillUnlocksUnseen) {
   EXPECT_EQ(player.doorBlocks(1), 1);
   EXPECT_EQ(doorSet.state[0], Unlocking);
   for (const KeyAnimation& a : keySet.animations) EXPECT_EQ(a.spin, 0);
+}
+
+TEST_F(Doors, OnTheBossFloorTheUpStairsServeOnlyWhileTheFirstDoorIsClosed) {
+  enterFloor(LastFloor);
+  setUpStairs(LastFloor);
+  ASSERT_EQ(hasUpStair, 1);
+  rig_.hold(sys::dik::Space);
+  for (int32_t state : {Unlocking, Opening, Open, Closed}) {
+    doorSet.state[0] = state;
+    ascending = 0;
+    placeHero(upStairX, upStairZ);
+    player.readInput(keyboard, LastFloor);
+    EXPECT_EQ(ascending, state == Closed ? 1 : 0) << "door state " << state;
+  }
+  ascending = 0;
 }
 
 }  // namespace
