@@ -1,5 +1,4 @@
-// The crystals frame by frame: hovering and spinning, then struck, sinking, tipping,
-// rolling over and lying struck down; the floor's music turns when the last one falls.
+// The crystals frame by frame: hovering, struck, falling, and the music when the last one is down.
 #include "core/angle_tables.h"
 #include "core/saved_progress.h"
 #include "pickups/crystal_set.h"

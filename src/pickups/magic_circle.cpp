@@ -1,5 +1,4 @@
-// The magic circle: rising under the hero with a chime, healing him once fully up, and
-// sinking again when he steps off.
+// The magic circle: rising under the hero with a chime, healing him, sinking when he steps off.
 #include "pickups/magic_circle.h"
 
 #include <cstdlib>

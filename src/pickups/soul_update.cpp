@@ -1,5 +1,4 @@
-// The souls frame by frame: drifting about, homing on the guarding hero and absorbed
-// by him, fading away; and the level-up that every hundred soul points bring.
+// The souls frame by frame: drifting, homing on the guarding hero, absorbed, fading; the level-ups.
 #include <cmath>
 #include <cstdlib>
 

@@ -1,6 +1,4 @@
-// The hero against the floor's doors: a closed door stops him, and one he walks into with
-// a key starts to unlock; on the boss floor the doors want every crystal struck first,
-// and the second door the boss fallen too.
+// The hero against the floor's doors: stopped by them, unlocking them with a key.
 #include <cstdlib>
 
 #include "core/grid.h"
@@ -41,6 +39,7 @@ int32_t Player::doorBlocks(int32_t floor) {
       case DoorState::Open: continue;
       case DoorState::Closed: break;
     }
+    // The boss floor's doors want every crystal of the game struck, its second door the boss fallen too.
     if (floor == LastFloor && crystalsBroken != 100) return Stopped;
     if (keysHeld == 0) return Stopped;
     if (floor == LastFloor && slot == 1 && bossDefeated == 0) return Stopped;

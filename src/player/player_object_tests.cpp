@@ -1,12 +1,11 @@
-// The hero's tests against the things of the floor: what his step touches and what his
-// blow reaches. Each kind of thing answers here once its table is part of the game;
-// until then nothing of that kind is anywhere.
+// The hero's tests against the things of the floor: what his step touches and his blow reaches.
 #include "pickups/coin.h"
 #include "pickups/crystal_set.h"
 #include "pickups/save_stone.h"
 #include "player/contact_tests.h"
 #include "player/player.h"
 
+// The monsters answer here once they walk the floors; until then none is anywhere.
 int32_t Player::enemyAt(TestShape) const { return NothingThere; }
 
 int32_t Player::crystalAt(TestShape shape) const {
