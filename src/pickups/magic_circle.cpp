@@ -21,8 +21,7 @@ void MagicCircle::setUpFloor(int32_t floor) {
 
 void MagicCircle::update(int32_t floor) {
   if (present != 1) return;
-  const bool heroOn =
-      std::abs(x - player.posX) <= 1000 && std::abs(std::abs(z) - std::abs(player.posZ)) <= 1000;
+  const bool heroOn = std::abs(x - player.posX) <= 1000 && std::abs(std::abs(z) - std::abs(player.posZ)) <= 1000;
   spinDeg += 1;
   if (spinDeg > 359) spinDeg = 0;
   if (!heroOn) {

@@ -22,10 +22,10 @@ class MagicCircle {
   // The circle model, added onto what lies behind it; leaves that additive blend set.
   void draw(sys::Device& device, Model* circleModel) const;
 
-  int32_t present = 0;        // 1 the floor has a circle
-  int32_t x = 0;              // world units, the room corner
+  int32_t present = 0;  // 1 the floor has a circle
+  int32_t x = 0;        // world units, the room corner
   int32_t z = 0;
-  int32_t spinDeg = 0;        // the circle's yaw, degrees
+  int32_t spinDeg = 0;         // the circle's yaw, degrees
   int32_t riseHeight = -1000;  // -1000 sunk .. 500 fully up, world units
 };
 

@@ -29,7 +29,8 @@ bool inDoorBox(int32_t facing, int32_t doorX, int32_t doorZ, int32_t hx, int32_t
 int32_t Player::doorBlocks(int32_t floor) {
   constexpr int32_t Stopped = 1;
   for (int32_t slot = 0; slot < DoorSlots; ++slot) {
-    if (doorSet.facing[slot] == 0 || !inDoorBox(doorSet.facing[slot], doorSet.x[slot], doorSet.z[slot], posX, std::abs(posZ)))
+    if (doorSet.facing[slot] == 0 ||
+        !inDoorBox(doorSet.facing[slot], doorSet.x[slot], doorSet.z[slot], posX, std::abs(posZ)))
       continue;
     switch (static_cast<DoorState>(doorSet.state[slot])) {
       case DoorState::Unlocking: return Stopped;

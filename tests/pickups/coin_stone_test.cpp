@@ -121,7 +121,7 @@ TEST_F(CoinAndStone, SpaceAtTheStoneAsksToSaveOnlyWhileTheHeroWalksOrStands) {
   }
   placeHero(saveStone.x + 1000, saveStone.z);
   EXPECT_EQ(player.stoneAt(TestShape::Contact), 1);  // and the stone stops his step
-  saveStone.setUpFloor(2);                            // no stone on the even floors
+  saveStone.setUpFloor(2);                           // no stone on the even floors
   EXPECT_EQ(player.stoneAt(TestShape::Contact), 999);
 }
 

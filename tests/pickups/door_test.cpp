@@ -60,12 +60,12 @@ TEST_F(Doors, WhatStopsTheHeroInsideTheBoxGoesByTheDoorsState) {
     int32_t answer, stateAfter, keysAfter;
   };
   const Case cases[] = {
-      {Closed, 0, 0, 1, Closed, 0},          // no key: it only stops him
-      {Closed, 0, 1, 1, Unlocking, 0},       // the key turns; he is still stopped
-      {Closed, 0, 2, 1, Unlocking, 1},       // one key of two spent
-      {Unlocking, 0, 1, 1, Unlocking, 1},    // a second touch spends nothing
-      {Opening, 1360, 1, 1, Opening, 1},     // not far enough open
-      {Opening, 1400, 1, 999, Opening, 1},   // wide enough to pass
+      {Closed, 0, 0, 1, Closed, 0},         // no key: it only stops him
+      {Closed, 0, 1, 1, Unlocking, 0},      // the key turns; he is still stopped
+      {Closed, 0, 2, 1, Unlocking, 1},      // one key of two spent
+      {Unlocking, 0, 1, 1, Unlocking, 1},   // a second touch spends nothing
+      {Opening, 1360, 1, 1, Opening, 1},    // not far enough open
+      {Opening, 1400, 1, 999, Opening, 1},  // wide enough to pass
       {Open, 0, 1, 999, Open, 1},
   };
   for (const Case& c : cases) {
@@ -151,7 +151,7 @@ TEST_F(Doors, TheBossFloorsDoorsWantEveryCrystalAndTheSecondTheBossFallen) {
     bool unlocks;
   };
   const Case cases[] = {
-      {99, 0, 0, false}, {99, 0, 1, false}, {99, 1, 1, false}, {101, 0, 1, false},
+      {99, 0, 0, false}, {99, 0, 1, false},  {99, 1, 1, false}, {101, 0, 1, false},
       {100, 0, 0, true}, {100, 1, 0, false}, {100, 1, 1, true},
   };
   for (const Case& c : cases) {

@@ -110,10 +110,10 @@ TEST_F(Souls, PastAHundredSoulPointsTheHeroGainsOneLevel) {
     int32_t levelAfter, pointsAfter, hpAfter;
   };
   const Case cases[] = {
-      {88, 1, 12, 50, 1, 100, 50},   // exactly 100: not yet
-      {100, 1, 1, 50, 2, 1, 60},     // the next soul: the level, and that soul's gain left over
-      {95, 3, 14, 95, 4, 7, 100},    // 95 + 12: the rest kept; hp capped at 100
-      {100, 4, 50, 40, 5, 47, 50},   // a big soul still gives one level only
+      {88, 1, 12, 50, 1, 100, 50},  // exactly 100: not yet
+      {100, 1, 1, 50, 2, 1, 60},    // the next soul: the level, and that soul's gain left over
+      {95, 3, 14, 95, 4, 7, 100},   // 95 + 12: the rest kept; hp capped at 100
+      {100, 4, 50, 40, 5, 47, 50},  // a big soul still gives one level only
   };
   for (const Case& c : cases) {
     soulSet.setUpFloor();
