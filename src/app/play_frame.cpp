@@ -1,13 +1,8 @@
 #include "app/play_frame.h"
 
 #include "app/camera.h"
-#include "core/saved_progress.h"
-#include "dungeon/floor_layout.h"
-#include "dungeon/room_coordinates.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/fireballs.h"
-#include "models/effect_system.h"
-#include "pickups/crystal_set.h"
 #include "core/game_state.h"
 #include "core/grid.h"
 #include "app/model_slots.h"
@@ -15,6 +10,14 @@
 #include "dungeon/stairs_lift.h"
 #include "platform/bitmap_textures.h"
 #include "hud/screen_fade.h"
+#include "models/effect_system.h"
+#include "pickups/coin.h"
+#include "pickups/crystal_set.h"
+#include "pickups/door_set.h"
+#include "pickups/key_set.h"
+#include "pickups/magic_circle.h"
+#include "pickups/save_stone.h"
+#include "pickups/soul_set.h"
 #include "platform/keyboard.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
@@ -28,11 +31,8 @@ constexpr int ShadowTexture = 135;
 void drawShadows(sys::Device& device) {
   ShadowCaster keys[KeySlots];
   int keyCount = 0;
-  if (currentFloor >= 0 && currentFloor < FloorCount)
-    for (int k = 0; k < KeySlots; ++k)
-      if (keyPresent[currentFloor][k] != 0)
-        keys[keyCount++] = {roomCornerX(floorLayout.keyX[currentFloor][k]), 0,
-                            roomCornerZ(floorLayout.keyZ[currentFloor][k])};
+  for (int k = 0; k < KeySlots; ++k)
+    if (keySet.present[k] == 1) keys[keyCount++] = {keySet.x[k], 0, keySet.z[k]};
   effectSystem.drawKeyShadows(device, player.posX, player.posZ, {keys, static_cast<size_t>(keyCount)});
   effectSystem.drawHeroShadow(device, player.posX, player.posY, player.posZ);
   ShadowCaster enemies[EnemySlots];
@@ -56,7 +56,13 @@ void playUpdate() {
   else
     enemyManager.spawn(currentFloor);
   effectSystem.update(player.posX, player.posZ);
-  // Souls, doors, the magic circle, keys, coin, crystals and the coin orb update here.
+  soulSet.update(currentFloor);
+  doorSet.update(currentFloor);
+  magicCircle.update(currentFloor);
+  keySet.update(currentFloor);
+  keySet.updateAnimations();
+  coin.updateAnimation();
+  crystalSet.update(currentFloor);
   fireballs.update(currentFloor);
   soundSystem.updateCrossFade();
   screenFade.update(currentFloor);
@@ -72,7 +78,11 @@ void playDraw() {
   // lighting off, depth on.
   player.drawOpaque(*device, heroModel.get(), heroModel2.get());
   enemyManager.drawOpaque(*device, enemyModels);
+  doorSet.draw(*device, doorModel.get());
   mapRenderer.drawMap(*device, currentFloor);
+  magicCircle.drawGlow(*device);
+  keySet.draw(*device, keyModel.get());
+  saveStone.draw(*device, stoneModel.get());
   if (currentFloor == LastFloor)
     mapRenderer.drawUnderPlaneLong(*device);
   else
@@ -91,15 +101,20 @@ void playDraw() {
   device->setRenderState(RenderState::Lighting, 1u);
   player.drawTranslucent(*device, heroModel.get());
   enemyManager.drawTranslucent(*device, enemyModels);
+  keySet.drawAnimations(*device, keyModel.get());
+  crystalSet.draw(*device, crystalModel.get());
+  coin.draw(*device, coinModel.get());
 
-  // Unlit models.
+  // Unlit models; the circle leaves its additive blend set for what follows.
   device->setRenderState(RenderState::Lighting, 0u);
+  magicCircle.draw(*device, circleModel.get());
   fireballs.draw(*device);
 
   // Depth-free effects, souls and health bars.
   device->setRenderState(RenderState::ZEnable, 0u);
   enemyManager.drawHealthBars(*device, currentFloor);
   effectSystem.draw(*device);
+  soulSet.draw(*device);
   device->setRenderState(RenderState::ZEnable, 1u);
 
   // The HUD and the fade on top.
