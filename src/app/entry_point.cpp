@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/angle_tables.h"
+#include "core/keyboard_player.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "core/game_state.h"
@@ -48,9 +50,9 @@ void shutDown() {
   soundSystem.shutdown();
 }
 
-}  // namespace
-
-int gameMain(int argc, char** argv) {
+// The game from start-up to shutdown; `player`, when given, is at the keyboard of a
+// headless run.
+int runGame(int argc, const char* const* argv, KeyboardPlayer* player) {
   CommandLine options;
   std::string error;
   if (!parseCommandLine(argc, argv, options, error)) {
@@ -61,6 +63,10 @@ int gameMain(int argc, char** argv) {
     std::fputs(commandLineHelp(), stdout);
     return 0;
   }
+  if (player != nullptr && !options.headless) {
+    std::fprintf(stderr, "morvane2: a program at the keyboard plays headless runs only\n");
+    return 2;
+  }
   sys::enableDebugOutput(options.debug);
 
   RunControl control;
@@ -68,6 +74,7 @@ int gameMain(int argc, char** argv) {
     std::fprintf(stderr, "morvane2: %s\n", error.c_str());
     return 2;
   }
+  control.setPlayer(player);
   // A recording's seed and settings stand in where the command line gives none; a run
   // that records draws its seed now, so that the recording can say it.
   std::optional<uint32_t> seed = options.seed ? options.seed : control.scriptSeed();
@@ -117,4 +124,14 @@ int gameMain(int argc, char** argv) {
   shutDown();
   gameWindow = nullptr;
   return exitCode;
+}
+
+}  // namespace
+
+int gameMain(int argc, char** argv) { return runGame(argc, argv, nullptr); }
+
+int playGame(const std::vector<std::string>& arguments, KeyboardPlayer& player) {
+  std::vector<const char*> argv{"morvane2"};
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  return runGame(static_cast<int>(argv.size()), argv.data(), &player);
 }

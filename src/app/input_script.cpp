@@ -20,7 +20,11 @@ constexpr std::array keys{
     ScriptKey{"X", sys::vk::X, sys::dik::X},                ScriptKey{"LShift", sys::vk::Shift, sys::dik::LShift},
 };
 
-bool findKey(const std::string& name, ScriptKey& out) {
+}  // namespace
+
+std::span<const ScriptKey> scriptKeys() { return keys; }
+
+bool findScriptKey(std::string_view name, ScriptKey& out) {
   for (const ScriptKey& key : keys) {
     if (name == key.name) {
       out = key;
@@ -29,10 +33,6 @@ bool findKey(const std::string& name, ScriptKey& out) {
   }
   return false;
 }
-
-}  // namespace
-
-std::span<const ScriptKey> scriptKeys() { return keys; }
 
 bool InputScript::parse(const std::string& text, std::string& error) {
   events_.clear();
@@ -67,7 +67,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     auto [end, ec] = std::from_chars(stepText.data(), stepText.data() + stepText.size(), event.step);
     bool stepOk = ec == std::errc() && end == stepText.data() + stepText.size() && !stepText.empty();
     bool directionOk = direction == "down" || direction == "up";
-    if (!stepOk || !directionOk || !findKey(keyName, event.key) || (words >> extra)) {
+    if (!stepOk || !directionOk || !findScriptKey(keyName, event.key) || (words >> extra)) {
       error = "input script line " + std::to_string(number) + ": expected 'STEP down KEY' or 'STEP up KEY', got '" +
               line + "'";
       events_.clear();
@@ -95,7 +95,11 @@ bool InputScript::load(const std::string& path, std::string& error) {
 void InputScript::deliver(uint64_t step, sys::WindowSystem& window) {
   while (next_ < events_.size() && events_[next_].step <= step) {
     const ScriptEvent& event = events_[next_++];
-    held_[event.key.directInputKey] = event.down ? sys::KeyDownBit : 0;
-    window.postMessage({event.down ? sys::MessageKind::KeyDown : sys::MessageKind::KeyUp, event.key.virtualKey, 0});
+    press(event.key, event.down, window);
   }
+}
+
+void InputScript::press(const ScriptKey& key, bool down, sys::WindowSystem& window) {
+  held_[key.directInputKey] = down ? sys::KeyDownBit : 0;
+  window.postMessage({down ? sys::MessageKind::KeyDown : sys::MessageKind::KeyUp, key.virtualKey, 0});
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/settings.h"
@@ -19,6 +20,8 @@ struct ScriptKey {
 
 // Every key an input script can name.
 std::span<const ScriptKey> scriptKeys();
+// The key of that name; false when no key has it.
+bool findScriptKey(std::string_view name, ScriptKey& out);
 
 // One scripted key event, delivered before state step `step` runs.
 struct ScriptEvent {
@@ -40,6 +43,8 @@ class InputScript {
 
   // Posts the events of `step` to the window in file order and updates the held keys.
   void deliver(uint64_t step, sys::WindowSystem& window);
+  // One key going down or up now, as a scripted event is delivered.
+  void press(const ScriptKey& key, bool down, sys::WindowSystem& window);
 
   const sys::KeyState& heldKeys() const { return held_; }
   const std::vector<ScriptEvent>& events() const { return events_; }

@@ -28,6 +28,16 @@ bool RunControl::startRecording(const std::string& path, uint32_t seed, const Se
 void RunControl::beforeStep(uint64_t step, sys::WindowSystem& window) {
   step_ = step;
   script_.deliver(step, window);
+  // The loop comes back here after every message it hands on; the player is asked
+  // once a step, before the step's first message.
+  if (player_ == nullptr || playerAsked_ == step) return;
+  playerAsked_ = step;
+  changes_.clear();
+  player_->beforeStep(step, changes_);
+  for (const KeyChange& change : changes_) {
+    ScriptKey key;
+    if (findScriptKey(playerKeyName(change.key), key)) script_.press(key, change.down, window);
+  }
 }
 
 void RunControl::messageTaken(uint64_t step, const sys::WindowMessage& message) { recording_.keyMessage(step, message); }
@@ -40,5 +50,6 @@ bool RunControl::afterStep(uint64_t step) {
     if (shot.step == step && !renderDevice.screenshot(shot.path))
       std::fprintf(stderr, "Morvane2: could not write the screenshot '%s'\n", shot.path.c_str());
   }
-  return frames_ && step + 1 >= *frames_;
+  const bool playerDone = player_ != nullptr && player_->afterStep(step);
+  return playerDone || (frames_ && step + 1 >= *frames_);
 }

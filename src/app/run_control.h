@@ -9,14 +9,15 @@
 #include "app/input_recording.h"
 #include "app/input_script.h"
 #include "app/trace.h"
+#include "core/keyboard_player.h"
 
 namespace sys {
 class WindowSystem;
 }
 
-// What the command line adds around the state steps: scripted keys before each step
-// (headless runs); the recording of the keys; the trace, screenshots and the step
-// limit after it.
+// What the command line adds around the state steps: scripted keys, or a player's,
+// before each step (headless runs); the recording of the keys; the trace, screenshots
+// and the step limit after it.
 class RunControl {
  public:
   // False with `error` set when the script or the trace file cannot be used.
@@ -29,18 +30,25 @@ class RunControl {
   const std::optional<uint32_t>& scriptSeed() const { return script_.seed(); }
   const std::optional<Settings>& scriptSettings() const { return script_.settings(); }
 
+  // A program at the keyboard (headless runs), asked for its keys once before every
+  // step, after the script's; it may end the run after a step.
+  void setPlayer(KeyboardPlayer* player) { player_ = player; }
+
   void beforeStep(uint64_t step, sys::WindowSystem& window);
   // A message taken from the window before step `step`, on its way to the window procedure.
   void messageTaken(uint64_t step, const sys::WindowMessage& message);
   // The polled keys the current step read.
   void keysRead(const sys::KeyState& keys);
-  // After step `step` ran; true when the run is over (--frames reached).
+  // After step `step` ran; true when the run is over (--frames reached, or the player is done).
   bool afterStep(uint64_t step);
 
   const sys::KeyState& heldKeys() const { return script_.heldKeys(); }
 
  private:
   InputScript script_;
+  KeyboardPlayer* player_ = nullptr;
+  std::optional<uint64_t> playerAsked_;  // the last step the player was asked about
+  std::vector<KeyChange> changes_;
   InputRecording recording_;
   uint64_t step_ = 0;
   TraceWriter trace_;
