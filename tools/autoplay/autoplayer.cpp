@@ -353,6 +353,21 @@ bool Autoplayer::actOn(const Target& target, const HeroPlace& place) {
       return true;
     case Aim::BossDoor:
       return atCorner(place) && costFrom(routes_.costsTo(target.goals), place) == 0;  // waiting for the boss
+    case Aim::Dog:
+      // Close by, straight at it: walking into the dog is what ends the game.
+      for (int i = 0; i < EnemySlots; ++i) {
+        if (!enemyManager.live(i) || enemyManager.kind[i] != EnemyKind::Dog) continue;
+        const int32_t dx = enemyManager.posX[i] - player.posX;
+        const int32_t dz = std::abs(enemyManager.posZ[i]) - std::abs(player.posZ);
+        if (std::abs(dx) > CellSize + 100 || std::abs(dz) > CellSize + 100) continue;
+        hand_.hold(PlayerKey::LShift);
+        if (std::abs(dx) >= std::abs(dz))
+          hand_.hold(dx > 0 ? PlayerKey::Right : PlayerKey::Left);
+        else
+          hand_.hold(dz > 0 ? PlayerKey::Down : PlayerKey::Up);
+        return true;
+      }
+      return false;
     default: return false;
   }
 }
