@@ -206,7 +206,7 @@ void Autoplayer::play() {
 
   // A blow or a fireball about to land: guard against it, unless the hero's own swing
   // strikes its monster first.
-  const Threat threat = soonestThreat(2);
+  const Threat threat = goal_.guards ? soonestThreat(2) : Threat{};
   if (threat.in != 0) {
     const int hitIn = heroHitIn();
     if (threat.from >= 0 && hitIn > 0 && hitIn <= threat.in && player.enemyAt(TestShape::Strike) == threat.from)
@@ -217,7 +217,7 @@ void Autoplayer::play() {
   if (player.action == PlayerAction::Attack || player.action == PlayerAction::Hurt) return;
 
   // A blow within a swing's time: no swing now; guard, and face it.
-  const Threat soon = soonestThreat(16);
+  const Threat soon = goal_.guards ? soonestThreat(16) : Threat{};
   if (soon.in != 0) {
     guard(soon.guard);
     return;

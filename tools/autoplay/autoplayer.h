@@ -16,6 +16,7 @@ struct AutoplayGoal {
   bool fromSave = false;    // continue from the save file instead of a new game
   uint64_t stepLimit = 20'000'000;
   int32_t mostDeaths = 40;  // give up after this many
+  bool guards = true;       // false: never guards against a blow or a fireball (takes them all)
   bool verbose = false;     // say on standard error what the hero is after, whenever it changes
 };
 

@@ -30,6 +30,7 @@ constexpr const char* Help =
     "  --work DIR      play in DIR (kept), which holds the save file; by default a fresh\n"
     "                  folder of its own, removed afterwards, so no player's save is touched\n"
     "  --steps N       give up after N state steps\n"
+"  --no-guard      never guard against a blow or a fireball: a player the monsters hurt\n"
     "  --verbose       say on standard error what the hero is after as it changes\n"
     "Exit code: 0 when the ending is reached (with --until: when floor F is left behind),\n"
     "1 when the run ends short of it, 2 for a wrong command line.\n";
@@ -65,6 +66,8 @@ bool parse(int argc, char** argv, Options& out, std::string& error) {
         return error = error.empty() ? "--until takes a floor from 1 to 49" : error, false;
     } else if (arg == "--steps") {
       if (!value(v) || !number(v, out.goal.stepLimit)) return error = error.empty() ? "--steps takes a whole number" : error, false;
+    } else if (arg == "--no-guard") {
+      out.goal.guards = false;
     } else if (arg == "--verbose") {
       out.goal.verbose = true;
     } else if (arg == "--continue") {
