@@ -27,6 +27,7 @@ constexpr const char* playerKeyName(PlayerKey key) {
 struct KeyChange {
   PlayerKey key = PlayerKey::Space;
   bool down = false;
+  friend bool operator==(const KeyChange&, const KeyChange&) = default;
 };
 
 // A program at the keyboard in place of a person. Before every state step the game
