@@ -14,6 +14,7 @@
 #include "dungeon/stairs_placement.h"
 #include "dungeon/stairs_state.h"
 #include "hud/screen_fade.h"
+#include "hud/status_panel.h"
 #include "models/effect_system.h"
 #include "pickups/coin.h"
 #include "pickups/crystal_set.h"
@@ -77,6 +78,7 @@ void newGameStep() {
   currentFloor = practiceFloor > 0 ? practiceFloor - 1 : 0;
   practiceFloor = 0;
   player.newGame();
+  statusPanel.clearAutomap();
   releaseOpeningModels();
   gameState = Descend;
 }
@@ -110,6 +112,7 @@ void enterFloorStep() {
   player.setUpFloor();
   coin.setUpFloor(currentFloor);
   saveStone.setUpFloor(currentFloor);
+  statusPanel.resetOrb();
   screenFade.start(FadeKind::FadeIn);
   if (currentFloor == LastFloor) {
     // The boss floor starts its own music when the boss appears.

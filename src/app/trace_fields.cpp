@@ -8,6 +8,10 @@
 #include "dungeon/stairs_state.h"
 #include "platform/sound_system.h"
 #include "app/camera.h"
+#include "app/prompt_state.h"
+#include "hud/automap_state.h"
+#include "hud/screen_fade.h"
+#include "hud/status_panel.h"
 #include "player/explored_map.h"
 #include "player/player.h"
 
@@ -41,6 +45,12 @@ constexpr std::array fields{
     TraceField{"keysHeld", [] { return int64_t{keysHeld}; }},
     TraceField{"crystalsBroken", [] { return int64_t{crystalsBroken}; }},
     TraceField{"coinsCollected", [] { return int64_t{coinsCollected}; }},
+    TraceField{"fadeKind", [] { return static_cast<int64_t>(screenFade.fadeKind); }},
+    TraceField{"fadeAlpha", [] { return int64_t{screenFade.fadeAlpha}; }},
+    TraceField{"orbAlpha", [] { return int64_t{statusPanel.orbAlpha}; }},
+    TraceField{"automapHidden", [] { return int64_t{automapHidden}; }},
+    TraceField{"saveChoice", [] { return int64_t{saveChoice}; }},
+    TraceField{"quitChoice", [] { return int64_t{quitChoice}; }},
 };
 
 }  // namespace
