@@ -6,6 +6,7 @@
 #include "core/angle_tables.h"
 #include "app/title_state.h"
 #include "dungeon/stairs_state.h"
+#include "enemies/enemy_manager.h"
 #include "platform/render_device.h"
 #include "player/player.h"
 #include "sys/math/matrix.h"
@@ -16,7 +17,15 @@ namespace {
 float render(int32_t world) { return static_cast<float>(world) * 0.001f; }
 }  // namespace
 
-bool enemyNearHero() { return false; }
+bool enemyNearHero() {
+  const int32_t hz = std::abs(player.posZ);
+  for (int i = 0; i < EnemySlots; ++i) {
+    if (!enemyManager.occupied(i)) continue;
+    const int32_t ez = std::abs(enemyManager.posZ[i]);
+    if (std::abs(player.posX - enemyManager.posX[i]) <= 5000 && ez - 5000 <= hz && hz <= ez + 5000) return true;
+  }
+  return false;
+}
 
 void Camera::setUpOpening() {
   openingEyeX = player.posX + 1300;

@@ -10,7 +10,7 @@ std::unique_ptr<Model> coinModel;
 std::unique_ptr<Model> stoneModel;
 std::unique_ptr<Model> demoSkeletonModel;
 std::unique_ptr<Model> backdropModel;
-std::array<std::unique_ptr<Model>, 15> enemyModels;
+EnemyModels enemyModels;
 
 std::unique_ptr<Model> loadModel(const char* path, sys::Device& device) {
   auto model = std::make_unique<Model>();
@@ -27,6 +27,11 @@ void loadSharedModels(sys::Device& device) {
   crystalModel = loadModel("x/cristal.x", device);
   coinModel = loadModel("x/coin.x", device);
   stoneModel = loadModel("x/stoon.x", device);
+}
+
+void loadAllEnemyModels(sys::Device& device) {
+  for (auto& model : enemyModels) model.reset();
+  for (int k = 0; k < EnemyKindCount; ++k) enemyModels[k] = loadModel(enemyKindTable[k].modelFile, device);
 }
 
 void loadOpeningModels(sys::Device& device) {

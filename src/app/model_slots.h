@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "enemies/enemy_manager.h"
 #include "models/model.h"
 
 namespace sys {
@@ -22,12 +23,14 @@ extern std::unique_ptr<Model> stoneModel;
 extern std::unique_ptr<Model> demoSkeletonModel;
 extern std::unique_ptr<Model> backdropModel;
 // One model per monster kind, filled by the floor set-up and by the ending.
-extern std::array<std::unique_ptr<Model>, 15> enemyModels;
+extern EnemyModels enemyModels;
 
 // A new model read from `path` with the device.
 std::unique_ptr<Model> loadModel(const char* path, sys::Device& device);
 // The eight shared models, in the game's order.
 void loadSharedModels(sys::Device& device);
+// Every monster kind, for the ending's parade (whatever the last floor loaded goes first).
+void loadAllEnemyModels(sys::Device& device);
 void loadOpeningModels(sys::Device& device);
 void releaseOpeningModels();
 // Every model, at shutdown: the monsters first, then the shared ones.

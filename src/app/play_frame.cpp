@@ -1,6 +1,8 @@
 #include "app/play_frame.h"
 
 #include "app/camera.h"
+#include "enemies/enemy_manager.h"
+#include "enemies/fireballs.h"
 #include "core/game_state.h"
 #include "core/grid.h"
 #include "app/model_slots.h"
@@ -24,11 +26,36 @@
 
 namespace {
 constexpr int ShadowTexture = 135;
+
+// The ground shadows in their order: the keys still lying on the floor, the hero, the
+// monsters, the crystal slots used on the floor (standing or struck).
+void drawShadows(sys::Device& device) {
+  ShadowCaster keys[KeySlots];
+  int keyCount = 0;
+  for (int k = 0; k < KeySlots; ++k)
+    if (keySet.present[k] == 1) keys[keyCount++] = {keySet.x[k], 0, keySet.z[k]};
+  effectSystem.drawKeyShadows(device, player.posX, player.posZ, {keys, static_cast<size_t>(keyCount)});
+  effectSystem.drawHeroShadow(device, player.posX, player.posY, player.posZ);
+  ShadowCaster enemies[EnemySlots];
+  const int enemyCount = enemyManager.shadows(enemies);
+  effectSystem.drawEnemyShadows(device, player.posX, player.posZ, {enemies, static_cast<size_t>(enemyCount)});
+  ShadowCaster crystals[CrystalSlots];
+  int crystalCount = 0;
+  for (int k = 0; k < CrystalSlots; ++k)
+    if (crystalSet.present[k] != 0) crystals[crystalCount++] = {crystalSet.x[k], 0, crystalSet.z[k]};
+  effectSystem.drawCrystalShadows(device, player.posX, player.posZ, {crystals, static_cast<size_t>(crystalCount)});
+}
+
 }  // namespace
 
 void playUpdate() {
   stairsLift.update();
   player.update(keyboard, currentFloor, heroModel.get(), heroModel2.get());
+  enemyManager.update(currentFloor);
+  if (currentFloor == LastFloor)
+    enemyManager.spawnFloor50(currentFloor);
+  else
+    enemyManager.spawn(currentFloor);
   effectSystem.update(player.posX, player.posZ);
   soulSet.update(currentFloor);
   doorSet.update(currentFloor);
@@ -38,6 +65,7 @@ void playUpdate() {
   coin.updateAnimation();
   crystalSet.update(currentFloor);
   statusPanel.updateOrb();
+  fireballs.update(currentFloor);
   soundSystem.updateCrossFade();
   screenFade.update(currentFloor);
   camera.updatePlay();
@@ -51,6 +79,7 @@ void playDraw() {
   // Opaque models and the map, with the states the last frame left: blending on,
   // lighting off, depth on.
   player.drawOpaque(*device, heroModel.get(), heroModel2.get());
+  enemyManager.drawOpaque(*device, enemyModels);
   doorSet.draw(*device, doorModel.get());
   mapRenderer.drawMap(*device, currentFloor);
   magicCircle.drawGlow(*device);
@@ -67,13 +96,14 @@ void playDraw() {
   device->setRenderState(RenderState::SrcBlend, sys::Blend::Zero);
   device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcColor);
   device->setTexture(0, bitmapTextures.texture(ShadowTexture));
-  // The shadows of the keys, the hero, the monsters and the crystals darken the floor here.
+  drawShadows(*device);
 
   // Lit translucent models.
   device->setRenderState(RenderState::SrcBlend, sys::Blend::SrcAlpha);
   device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcAlpha);
   device->setRenderState(RenderState::Lighting, 1u);
   player.drawTranslucent(*device, heroModel.get());
+  enemyManager.drawTranslucent(*device, enemyModels);
   keySet.drawAnimations(*device, keyModel.get());
   crystalSet.draw(*device, crystalModel.get());
   coin.draw(*device, coinModel.get());
@@ -81,9 +111,12 @@ void playDraw() {
   // Unlit models; the circle leaves its additive blend set for what follows.
   device->setRenderState(RenderState::Lighting, 0u);
   magicCircle.draw(*device, circleModel.get());
+  fireballs.draw(*device);
 
   // Depth-free effects, souls and health bars.
   device->setRenderState(RenderState::ZEnable, 0u);
+  enemyManager.drawHealthBars(*device, currentFloor);
+  effectSystem.draw(*device);
   soulSet.draw(*device);
   device->setRenderState(RenderState::ZEnable, 1u);
   statusPanel.drawOrb(*device);

@@ -13,6 +13,8 @@
 #include "dungeon/floor_layout.h"
 #include "dungeon/stairs_placement.h"
 #include "dungeon/stairs_state.h"
+#include "enemies/enemy_manager.h"
+#include "enemies/fireballs.h"
 #include "hud/screen_fade.h"
 #include "hud/status_panel.h"
 #include "models/effect_system.h"
@@ -49,6 +51,7 @@ void runStateStep() {
 
 void loadOpeningStep() {
   if (sys::Device* device = renderDevice.device()) loadOpeningModels(*device);
+  effectSystem.reset();
   player.setUpTitle();
   camera.setUpOpening();
   openingFrame = 0;
@@ -113,6 +116,8 @@ void enterFloorStep() {
   coin.setUpFloor(currentFloor);
   saveStone.setUpFloor(currentFloor);
   statusPanel.resetOrb();
+  fireballs.reset();
+  enemyManager.setUpFloor(renderDevice.device(), enemyModels, currentFloor);
   screenFade.start(FadeKind::FadeIn);
   if (currentFloor == LastFloor) {
     // The boss floor starts its own music when the boss appears.
@@ -137,6 +142,7 @@ void playStep() {
 }
 
 void loadEndingStep() {
+  if (sys::Device* device = renderDevice.device()) loadAllEnemyModels(*device);
   soundSystem.playMusic(EndingMid);
   screenFade.start(FadeKind::FadeIn);
   gameState = Ending;

@@ -20,6 +20,14 @@ int32_t EffectSystem::spawn(int32_t slot, EffectKind kind, int32_t x, int32_t y,
   return slot;
 }
 
+int32_t EffectSystem::spawnIfFree(EffectKind kind, int32_t x, int32_t y, int32_t z, int32_t scaleX, int32_t scaleY,
+                                  int32_t scaleZ, int32_t red, int32_t green, int32_t blue, int32_t alpha,
+                                  int32_t angleX, int32_t angleY) {
+  const int32_t slot = findFreeSlot();
+  if (slot == NoFreeSlot) return NoFreeSlot;
+  return spawn(slot, kind, x, y, z, scaleX, scaleY, scaleZ, red, green, blue, alpha, angleX, angleY);
+}
+
 namespace {
 
 // Fades by `step`; the slot is freed at `alpha` 0 or below, or only below 0 for the rings.

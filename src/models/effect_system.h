@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace sys {
 class Device;
@@ -31,6 +32,13 @@ struct Effect {
   int32_t angleX = 0, angleY = 0;                  // pitch and yaw, whole degrees
 };
 
+// A thing that casts a ground shadow: its stored room-corner point in world units,
+// and for a monster its height and the grey of its blob (100, less while it fades).
+struct ShadowCaster {
+  int32_t x = 0, y = 0, z = 0;
+  int32_t grey = 100;
+};
+
 // The ten effect slots: sparks, flashes, rings, smoke, soul glows, the banner, the aura.
 class EffectSystem {
  public:
@@ -44,10 +52,24 @@ class EffectSystem {
   int32_t spawn(int32_t slot, EffectKind kind, int32_t x, int32_t y, int32_t z, int32_t scaleX, int32_t scaleY,
                 int32_t scaleZ, int32_t red, int32_t green, int32_t blue, int32_t alpha, int32_t angleX,
                 int32_t angleY);
+  // Spawns into the lowest free slot; nothing is shown (NoFreeSlot) when all ten are busy.
+  int32_t spawnIfFree(EffectKind kind, int32_t x, int32_t y, int32_t z, int32_t scaleX, int32_t scaleY,
+                      int32_t scaleZ, int32_t red, int32_t green, int32_t blue, int32_t alpha, int32_t angleX,
+                      int32_t angleY);
   // One frame of every active effect; the kinds that follow the hero go to his position.
   void update(int32_t heroX, int32_t heroZ);
-  // Every active effect, slot 0 to 9.
+  // Every active effect, slot 0 to 9, with the depth test off but for the smoke.
   void draw(sys::Device& device) const;
+
+  // The ground shadows, drawn after the caller has set the darkening blend and bound the
+  // blob texture. The hero's is always drawn; the others only inside the window around
+  // the hero at (heroX, heroZ).
+  void drawKeyShadows(sys::Device& device, int32_t heroX, int32_t heroZ, std::span<const ShadowCaster> keys) const;
+  void drawHeroShadow(sys::Device& device, int32_t x, int32_t y, int32_t z) const;
+  void drawEnemyShadows(sys::Device& device, int32_t heroX, int32_t heroZ,
+                        std::span<const ShadowCaster> enemies) const;
+  void drawCrystalShadows(sys::Device& device, int32_t heroX, int32_t heroZ,
+                          std::span<const ShadowCaster> crystals) const;
 
   Effect slots[EffectSlotCount];
 };

@@ -47,6 +47,7 @@ struct ModelFrame {
   ModelFrame* parent = nullptr;
   sys::Matrix localMatrix;  // the frame's FrameTransformMatrix
   sys::Matrix animMatrix;   // the pose at the model's time, set by draw
+  sys::Matrix combinedMatrix;  // the pose (or local matrix), every parent's and the world matrix, set by draw
   uint32_t positionKeyCount = 0;
   uint32_t rotationKeyCount = 0;
   uint32_t scaleKeyCount = 0;

@@ -29,6 +29,16 @@ class Player {
   Facing readInput(Keyboard& keys, int32_t floor);
   // The attack step of a frame in Attack: the swing's clip, its sound and its one hit test.
   void attackStep(int32_t floor, Model* hero, Model* hero2);
+  // The swing's blow on the monster in reach: parried, or damage with the spark, the
+  // reel or the death.
+  void strikeEnemy(int32_t floor);
+
+  // A monster's blow reaches the hero: blocked when he guards against the monster's
+  // facing, else `attack` - level (at least 1) off his hp.
+  void hitByBlow(Facing monsterFacing, int32_t attack);
+  // A fireball reaches the hero from `side`: blocked when he guards facing that side,
+  // else floor + 10 - level (at least 1) off his hp.
+  void hitByFireball(Facing side, int32_t floor);
 
   // The opaque hero (only at full opacity): the second look from ten coins on.
   void drawOpaque(sys::Device& device, Model* hero, Model* hero2) const;
@@ -86,6 +96,8 @@ class Player {
 
  private:
   void loadClips();
+  // Blocked: the guard's ring. Otherwise the hero reels, loses `damage` and dies below 0.
+  void takeHit(bool blocked, int32_t damage);
   void movementStep(Facing direction, int32_t floor, Model* hero, Model* hero2);
   // Poses both hero models at a clip time (thousandths of a model time unit).
   static void pose(Model* hero, Model* hero2, int32_t clipTime);

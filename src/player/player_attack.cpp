@@ -24,7 +24,7 @@ void Player::attackStep(int32_t floor, Model* hero, Model* hero2) {
   if (clipTime[c] >= clipStart[c] + 5000 && hitDone == 0 && action != PlayerAction::Walk) {
     hitDone = 1;
     // One swing can hit an enemy, a crystal and the coin together.
-    enemyAt(TestShape::Strike);
+    strikeEnemy(floor);
     if (const int32_t k = crystalAt(TestShape::Strike); k != NothingThere) crystalSet.strike(k);
     if (coinAt(TestShape::Strike) != NothingThere) coin.collect(floor);
   }

@@ -1,12 +1,18 @@
 // The hero's tests against the things of the floor: what his step touches and his blow reaches.
+#include "enemies/enemy_manager.h"
 #include "pickups/coin.h"
 #include "pickups/crystal_set.h"
 #include "pickups/save_stone.h"
 #include "player/contact_tests.h"
 #include "player/player.h"
 
-// The monsters answer here once they walk the floors; until then none is anywhere.
-int32_t Player::enemyAt(TestShape) const { return NothingThere; }
+int32_t Player::enemyAt(TestShape shape) const {
+  // Dying and fading monsters are no longer in the way.
+  for (int32_t i = 0; i < EnemySlots; ++i)
+    if (enemyManager.live(i) && inTestBox(shape, posX, posZ, facing, enemyManager.posX[i], enemyManager.posZ[i]))
+      return i;
+  return NothingThere;
+}
 
 int32_t Player::crystalAt(TestShape shape) const {
   // A crystal stands in the way in any state, struck down or not.

@@ -5,8 +5,10 @@
 #include "core/saved_progress.h"
 #include "dungeon/floor_layout.h"
 #include "dungeon/room_coordinates.h"
+#include "enemies/enemy_manager.h"
 #include "hud/screen_fade.h"
 #include "dungeon/stairs_state.h"
+#include "models/effect_system.h"
 #include "models/model.h"
 #include "pickups/door_set.h"
 #include "platform/keyboard.h"
@@ -137,6 +139,9 @@ void Player::movementStep(Facing d, int32_t floor, Model* hero, Model* hero2) {
     posX = startX;
     posZ = startZ;
   }
+  // Touching the dog on the boss floor fades out, into the ending once the boss is beaten.
+  if (floor == LastFloor && enemy != NothingThere && enemyManager.kind[enemy] == EnemyKind::Dog)
+    screenFade.start(FadeKind::FadeOut);
   if (stone != NothingThere) markSaveStone(floor);
 
   if (action == PlayerAction::Attack) return;
@@ -184,6 +189,9 @@ void Player::update(Keyboard& keyboard, int32_t floor, Model* hero, Model* hero2
       break;
     case PlayerAction::Dead:
       clipTime[Death] += clipStep[Death];
+      if (clipTime[Death] == 32030 || clipTime[Death] == 35000)  // the rings of the fall
+        effectSystem.spawnIfFree(EffectKind::Ring, posX + 1000, 110, posZ - 1000, 100, 1000, 100, 255, 255, 255, 255, 0,
+                                 0);
       pose(hero, hero2, clipTime[Death]);
       if (clipTime[Death] > clipEnd[Death]) clipTime[Death] = clipEnd[Death];
       break;

@@ -5,6 +5,7 @@
 #include "core/angle_tables.h"
 #include "app/title_state.h"
 #include "dungeon/stairs_state.h"
+#include "enemies/enemy_manager.h"
 #include "player/player.h"
 
 namespace {
@@ -19,6 +20,7 @@ class CameraTest : public ::testing::Test {
     player.posZ = -7500;
     player.action = PlayerAction::Walk;
     descendState = 0;
+    enemyManager = EnemyManager{};
   }
 };
 
@@ -75,6 +77,37 @@ TEST_F(CameraTest, OpeningShotsCreepAndCircle) {
   EXPECT_FLOAT_EQ(camera.eye().y, 1.5f);
   EXPECT_EQ(camera.openingEyeZ, -9950);  // the stored eye is not moved by the orbit
   EXPECT_EQ(camera.orbitIndex, 2710);
+}
+
+TEST_F(CameraTest, AMonsterWithin5000PullsTheCameraIn) {
+  struct Case {
+    int32_t x, z;
+    bool near;
+  } cases[] = {
+      {17500, -7500, true},    // exactly 5000 east
+      {17501, -7500, false},
+      {7500, -12500, true},    // 5000 west and 5000 south
+      {12500, -12501, false},
+      {12500, -2500, true},
+  };
+  for (const Case& c : cases) {
+    enemyManager = EnemyManager{};
+    enemyManager.facing[4] = Facing::Up;
+    enemyManager.posX[4] = c.x;
+    enemyManager.posZ[4] = c.z;
+    EXPECT_EQ(enemyNearHero(), c.near) << c.x << ", " << c.z;
+  }
+  // Falling 100 and 50 a frame from the start, down to 8000 and 5500.
+  enemyManager.posX[4] = 13000;
+  camera.updatePlay();
+  EXPECT_EQ(camera.eyeHeight, 15900);
+  EXPECT_EQ(camera.backDistance, 9950);
+  for (int n = 0; n < 200; ++n) camera.updatePlay();
+  EXPECT_EQ(camera.eyeHeight, 8000);
+  EXPECT_EQ(camera.backDistance, 5500);
+  enemyManager.facing[4] = Facing::None;  // an empty slot does not count
+  camera.updatePlay();
+  EXPECT_EQ(camera.eyeHeight, 8100);
 }
 
 }  // namespace

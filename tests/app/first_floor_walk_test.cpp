@@ -9,6 +9,7 @@
 
 #include "core/angle_tables.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "core/settings.h"
 #include "app/state_steps.h"
 #include "dungeon/cell_code.h"
@@ -79,6 +80,7 @@ class FloorWalk : public ::testing::Test {
     ASSERT_TRUE(keyboard.create(*window_, sys::createScriptedInput(held_)));
     soundSystem.start(sys::createRecordingAudio());
     angleTables.build();
+    seedRandom(1);  // the monsters that appear on the way do so the same way every run
   }
   void TearDown() override {
     renderDevice.release();

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "app/camera.h"
+#include "app/model_slots.h"
+#include "enemies/enemy_manager.h"
+#include "enemies/fireballs.h"
+#include "models/effect_system.h"
+#include "models/model.h"
 #include "core/game_state.h"
 #include "app/play_frame.h"
 #include "app/prompt_state.h"
@@ -148,6 +153,63 @@ TEST_F(PlayFrame, PromptsRedrawTheSceneWithoutMovingIt) {
     }
     EXPECT_EQ(rig_.device->state().get(RenderState::ZEnable), 1u);
   }
+}
+
+TEST_F(PlayFrame, MonstersTheirShadowsBarsAndFireballsDrawInTheirGroups) {
+  setModelReport([](const ModelMessage&) {});
+  enemyModels[0] = loadModel(MORVANE2_BINARY_DIR "/data/x/sasori.x", *rig_.device);
+  setModelReport(nullptr);
+  // One monster standing, one fading with its health bar showing, a fireball, a spark.
+  EnemyManager& m = enemyManager;
+  for (int i : {0, 1}) {
+    m.facing[i] = Facing::Up;
+    m.posX[i] = player.posX + 2500 * (i + 1);
+    m.posZ[i] = player.posZ;
+    m.posY[i] = 100;
+  }
+  m.opacity[0] = 1000;
+  m.state[1] = EnemyState::Fading;
+  m.opacity[1] = 600;
+  m.hpBarTimer[1] = 3;
+  fireballs.facing[0] = Facing::Right;
+  fireballs.alpha[0] = 255;
+  effectSystem.spawn(0, EffectKind::Spark, 1000, 1500, -4000, 800, 800, 800, 255, 255, 255, 255, 0, 0);
+  rig_.device->clearCalls();
+  playDraw();
+
+  struct Group {
+    uint32_t srcBlend, lighting, zEnable;
+  };
+  auto groupOf = [](const DeviceCall* d) {
+    return Group{d->state.get(RenderState::SrcBlend), d->state.get(RenderState::Lighting),
+                 d->state.get(RenderState::ZEnable)};
+  };
+  std::vector<Group> opaqueMonster, seeThroughMonster, shadows, bars, flames, sparks;
+  for (const DeviceCall* d : rig_.device->draws()) {
+    if (d->kind == CallKind::DrawSubset) {
+      (d->state.material.diffuse.a < 1.0f ? seeThroughMonster : opaqueMonster).push_back(groupOf(d));
+      continue;
+    }
+    if (d->state.texture == bitmapTextures.texture(135)) shadows.push_back(groupOf(d));
+    if (d->state.texture == bitmapTextures.texture(131) && d->state.vertexFormat == sys::QuadVertexFormat)
+      bars.push_back(groupOf(d));
+    if (d->state.texture == bitmapTextures.texture(134)) flames.push_back(groupOf(d));
+    if (d->state.texture == bitmapTextures.texture(136)) sparks.push_back(groupOf(d));
+  }
+  const uint32_t alpha = uint32_t(Blend::SrcAlpha), zero = uint32_t(Blend::Zero);
+  ASSERT_FALSE(opaqueMonster.empty());
+  ASSERT_FALSE(seeThroughMonster.empty());
+  for (const Group& g : opaqueMonster) EXPECT_EQ((std::array{g.srcBlend, g.lighting}), (std::array{alpha, 0u}));
+  for (const Group& g : seeThroughMonster) EXPECT_EQ((std::array{g.srcBlend, g.lighting}), (std::array{alpha, 1u}));
+  ASSERT_EQ(shadows.size(), 3u);  // the hero and the two monsters; the keys and the crystal lie out of the window
+  for (const Group& g : shadows) EXPECT_EQ(g.srcBlend, zero);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].zEnable, 0u);
+  ASSERT_EQ(flames.size(), 2u);
+  for (const Group& g : flames) EXPECT_EQ((std::array{g.lighting, g.zEnable}), (std::array{0u, 1u}));
+  ASSERT_EQ(sparks.size(), 1u);
+  EXPECT_EQ(sparks[0].zEnable, 0u);
+  enemyModels[0].reset();
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ class FloorOneThings : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() / ("morvane2_things_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     const std::string script = std::string(MORVANE2_SOURCE_DIR) + "/tests/golden/floor1_things.keys";
+    // Seed 4: the monsters that appear on the way keep out of it.
     std::vector<std::string> args = {"morvane2", "--headless", "--floor", "1",       "--seed",
-                                     "1",        "--input",    script,    "--trace", (dir_ / "trace.jsonl").string(),
+                                     "4",        "--input",    script,    "--trace", (dir_ / "trace.jsonl").string(),
                                      "--frames", "4017"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

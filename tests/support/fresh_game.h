@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
+#include "core/random.h"
 #include "core/saved_progress.h"
 
 namespace rig {
@@ -12,6 +13,7 @@ namespace rig {
 inline void resetSharedState() {
   resetGameState();
   resetSavedProgress();
+  seedRandom(1);  // the monsters' choices repeat from test to test
 }
 
 class FreshGame : public ::testing::Test {
