@@ -45,8 +45,8 @@ bool fail(std::string& why, const char* what) {
 
 void captureGame(int32_t floor, SaveImage& s) {
   const int32_t header[4] = {floor, keysHeld, crystalsBroken, coinsCollected};
-  const int32_t hero[7] = {player.posX, player.posY,  player.posZ,      player.opacity,
-                           player.level, player.hp, player.soulPoints};
+  const int32_t hero[7] = {player.posX,  player.posY, player.posZ,      player.opacity,
+                           player.level, player.hp,   player.soulPoints};
   std::memcpy(s.header, header, sizeof header);
   std::memcpy(s.hero, hero, sizeof hero);
   std::memcpy(s.crystals, crystalState, sizeof crystalState);

@@ -18,8 +18,8 @@ constexpr float Step = 15.0f;  // one room step
 // The colour of each automap mark: unseen, visited, down stairs, up stairs, save stone,
 // magic circle.
 constexpr uint32_t MarkColours[] = {
-    sys::argb(0, 0, 0, 0),       sys::argb(100, 255, 255, 255), sys::argb(200, 255, 255, 255),
-    sys::argb(80, 0, 0, 0),      sys::argb(80, 255, 0, 255),    sys::argb(80, 0, 255, 0),
+    sys::argb(0, 0, 0, 0),  sys::argb(100, 255, 255, 255), sys::argb(200, 255, 255, 255),
+    sys::argb(80, 0, 0, 0), sys::argb(80, 255, 0, 255),    sys::argb(80, 0, 255, 0),
 };
 
 uint32_t markColour(int32_t mark) {

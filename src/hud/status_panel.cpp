@@ -26,8 +26,8 @@ constexpr TextureRect iconCell(int k) { return {k * 0.25f, 0.0f, (k + 1) * 0.25f
 
 // A screen quad whose four corners have their own colours (top-left, top-right,
 // bottom-right, bottom-left).
-void drawShadedQuad(sys::Device& device, float x0, float y0, float x1, float y1, float z,
-                    const uint32_t (&colours)[4], const sys::Texture* texture, TextureRect r = {}) {
+void drawShadedQuad(sys::Device& device, float x0, float y0, float x1, float y1, float z, const uint32_t (&colours)[4],
+                    const sys::Texture* texture, TextureRect r = {}) {
   ScreenVertex quad[4];
   makeScreenVertex(quad[0], x0, y0, z, 1.0f, colours[0], r.left, r.top);
   makeScreenVertex(quad[1], x1, y0, z, 1.0f, colours[1], r.right, r.top);

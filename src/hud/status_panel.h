@@ -10,7 +10,7 @@ class Device;
 }
 
 // The automap's rectangles: one per grid cell of a floor, two triangles each.
-inline constexpr int AutomapTriangles = 2 * FloorCells;      // 1386
+inline constexpr int AutomapTriangles = 2 * FloorCells;       // 1386
 inline constexpr int AutomapVertices = 3 * AutomapTriangles;  // 4158
 
 // The status display of play, in screen pixels over the 3D view: the panel in the top

@@ -14,7 +14,9 @@ bool heroCanStandAt(int32_t floor, int32_t x, int32_t z) {
   const int rx = x / CellSize, rz = depth / CellSize;
   if (cellAt(floor, 2 * rz, 2 * rx) != CellCode::Room) return false;
   // Between two rooms: the wall line he is crossing must let him through.
-  if (!onColumnLine) return !blocksX(cellAt(floor, 2 * rz, 2 * rx + 1)) && cellAt(floor, 2 * rz, 2 * rx + 2) == CellCode::Room;
-  if (!onRowLine) return !blocksZ(cellAt(floor, 2 * rz + 1, 2 * rx)) && cellAt(floor, 2 * rz + 2, 2 * rx) == CellCode::Room;
+  if (!onColumnLine)
+    return !blocksX(cellAt(floor, 2 * rz, 2 * rx + 1)) && cellAt(floor, 2 * rz, 2 * rx + 2) == CellCode::Room;
+  if (!onRowLine)
+    return !blocksZ(cellAt(floor, 2 * rz + 1, 2 * rx)) && cellAt(floor, 2 * rz + 2, 2 * rx) == CellCode::Room;
   return true;
 }

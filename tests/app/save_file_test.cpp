@@ -38,10 +38,10 @@ struct Saved {
 
   static Saved now() {
     Saved s{currentFloor, keysHeld, crystalsBroken, coinsCollected, {}, {}, {}, {}, {}, {}, {}};
-    const int32_t hero[7] = {player.posX, player.posY, player.posZ, player.opacity, player.level, player.hp,
-                             player.soulPoints};
-    const int32_t stairs[10] = {downStairX, downStairZ, hasDownStair, upStairX, upStairZ,
-                                hasUpStair, descendState, liftDepth,  ascending, climbDepth};
+    const int32_t hero[7] = {player.posX,  player.posY, player.posZ,      player.opacity,
+                             player.level, player.hp,   player.soulPoints};
+    const int32_t stairs[10] = {downStairX, downStairZ,   hasDownStair, upStairX,  upStairZ,
+                                hasUpStair, descendState, liftDepth,    ascending, climbDepth};
     std::copy(std::begin(hero), std::end(hero), s.hero);
     std::copy(std::begin(stairs), std::end(stairs), s.stairs);
     s.crystalTable.assign(&crystalState[0][0], &crystalState[0][0] + FloorCount * CrystalSlots);
@@ -61,8 +61,8 @@ void expectSame(const Saved& want, const Saved& got, const std::string& what) {
   EXPECT_EQ(got.coins, want.coins) << what << ": coinsCollected";
   const char* heroNames[] = {"posX", "posY", "posZ", "opacity", "level", "hp", "soulPoints"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(got.hero[i], want.hero[i]) << what << ": " << heroNames[i];
-  const char* stairNames[] = {"downStairX", "downStairZ", "hasDownStair", "upStairX", "upStairZ",
-                              "hasUpStair", "descendState", "liftDepth", "ascending", "climbDepth"};
+  const char* stairNames[] = {"downStairX", "downStairZ",   "hasDownStair", "upStairX",  "upStairZ",
+                              "hasUpStair", "descendState", "liftDepth",    "ascending", "climbDepth"};
   for (int i = 0; i < 10; ++i) EXPECT_EQ(got.stairs[i], want.stairs[i]) << what << ": " << stairNames[i];
   auto table = [&](const std::vector<int32_t>& w, const std::vector<int32_t>& g, const char* name, int perFloor) {
     ASSERT_EQ(w.size(), g.size());
@@ -170,8 +170,8 @@ TEST_F(SaveFile, WritesTheFixedLayout) {
   ASSERT_EQ(l.size(), 1231u);
   EXPECT_EQ(l[0], "   3   1   2   0");
   EXPECT_EQ(l[1], "   12500     100   -7500    1000       4      80      50");
-  EXPECT_EQ(l[2], " 4 0 4");  // crystals of floor 0
-  EXPECT_EQ(l[53], "");       // after the 51 crystal lines
+  EXPECT_EQ(l[2], " 4 0 4");                 // crystals of floor 0
+  EXPECT_EQ(l[53], "");                      // after the 51 crystal lines
   EXPECT_EQ(l[54], " 0 1 2 3 0 1 2 3 0 1");  // doors of floor 0
   EXPECT_EQ(l[105], "");
   EXPECT_EQ(l[106], " 0 1 0");  // keys of floor 0
@@ -190,9 +190,16 @@ TEST_F(SaveFile, ContinuingRestoresEveryTableFieldByFieldFromLfAndCrLf) {
   const std::string lf = readBytes(path_);
   // What continuing must give: the saved values, and floor 3's stairs with the lift at rest.
   Saved want = Saved::now();
-  const int32_t stairs[10] = {2500 * floorLayout.stairX[4], -2500 * floorLayout.stairZ[4], floorLayout.stairPresent[4],
-                              2500 * floorLayout.stairX[3], -2500 * floorLayout.stairZ[3], floorLayout.stairPresent[3],
-                              0, 0, 0, 0};
+  const int32_t stairs[10] = {2500 * floorLayout.stairX[4],
+                              -2500 * floorLayout.stairZ[4],
+                              floorLayout.stairPresent[4],
+                              2500 * floorLayout.stairX[3],
+                              -2500 * floorLayout.stairZ[3],
+                              floorLayout.stairPresent[3],
+                              0,
+                              0,
+                              0,
+                              0};
   std::copy(std::begin(stairs), std::end(stairs), want.stairs);
 
   for (const auto& [what, text] : {std::pair{"LF", lf}, std::pair{"CR LF", withCrLf(lf)}}) {

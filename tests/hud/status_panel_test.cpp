@@ -117,8 +117,8 @@ TEST_F(StatusPanelDrawing, NumbersSitInTheirDigitFields) {
   keysHeld = 3;
   crystalsBroken = 100;
   statusPanel.draw(device_, 7);
-  EXPECT_EQ(glyphsAt(15), (std::vector<float>{142, 158}));        // level 12
-  EXPECT_EQ(glyphsAt(720), (std::vector<float>{986}));            // floor 7 in the second place
+  EXPECT_EQ(glyphsAt(15), (std::vector<float>{142, 158}));            // level 12
+  EXPECT_EQ(glyphsAt(720), (std::vector<float>{986}));                // floor 7 in the second place
   EXPECT_EQ(glyphsAt(39), (std::vector<float>{370, 460, 470, 480}));  // 3 keys; 100 crystals
   // The "Lv" label: cell 10, yellow and green corner to corner.
   const auto draws = device_.draws();
@@ -154,10 +154,10 @@ TEST_F(StatusPanelDrawing, OnlyTheFloorCornerAndTheAutomapMoveWithTheResolution)
     EXPECT_EQ(floorIcon[2].x, c.iconX + 64);
     EXPECT_FLOAT_EQ(floorIcon[0].u, 0.5f);
     EXPECT_FLOAT_EQ(floorIcon[1].u, 0.75f);
-    EXPECT_EQ(icons[1]->verticesAs<ScreenVertex>()[0].x, 310.0f);  // the key, fixed
-    EXPECT_EQ(icons[2]->verticesAs<ScreenVertex>()[0].x, 410.0f);  // the crystal, fixed
+    EXPECT_EQ(icons[1]->verticesAs<ScreenVertex>()[0].x, 310.0f);                  // the key, fixed
+    EXPECT_EQ(icons[2]->verticesAs<ScreenVertex>()[0].x, 410.0f);                  // the crystal, fixed
     EXPECT_EQ(glyphsAt(c.floorY), (std::vector<float>{c.floorX, c.floorX + 16}));  // 5 and 0
-    EXPECT_EQ(quads()[0][0].x, 30.0f);  // the panel stays put
+    EXPECT_EQ(quads()[0][0].x, 30.0f);                                             // the panel stays put
 
     device_.clearCalls();
     statusPanel.drawAutomap(device_, 1);
@@ -258,8 +258,8 @@ TEST_F(CoinOrb, IsDrawnCyanAtItsAlphaInTheSocket) {
 
 TEST_F(StatusPanelDrawing, TheAutomapIsOneDrawOfEveryCellOfTheFloor) {
   // A few marks of floor 3, and one of floor 4 that must not show.
-  exploredMap[3 * FloorCells + 2 * MapColumns + 2] = Visited;    // room (1, 1)
-  exploredMap[3 * FloorCells + 2 * MapColumns + 3] = Visited;    // the wall line east of it
+  exploredMap[3 * FloorCells + 2 * MapColumns + 2] = Visited;         // room (1, 1)
+  exploredMap[3 * FloorCells + 2 * MapColumns + 3] = Visited;         // the wall line east of it
   exploredMap[3 * FloorCells + 3 * MapColumns + 2] = DownStairsMark;  // the line south of it
   exploredMap[3 * FloorCells + 4 * MapColumns + 4] = UpStairsMark;
   exploredMap[3 * FloorCells + 6 * MapColumns + 6] = SaveStoneMark;
@@ -285,14 +285,10 @@ TEST_F(StatusPanelDrawing, TheAutomapIsOneDrawOfEveryCellOfTheFloor) {
     float left, top, right, bottom;
     uint32_t colour;
   } cases[] = {
-      {0, 0, 5, 595, 17, 607, sys::argb(0, 0, 0, 0)},
-      {2, 2, 20, 610, 32, 622, sys::argb(100, 255, 255, 255)},
-      {2, 3, 32, 610, 35, 622, sys::argb(100, 255, 255, 255)},
-      {3, 2, 20, 622, 32, 625, sys::argb(200, 255, 255, 255)},
-      {4, 4, 35, 625, 47, 637, sys::argb(80, 0, 0, 0)},
-      {6, 6, 50, 640, 62, 652, sys::argb(80, 255, 0, 255)},
-      {8, 8, 65, 655, 77, 667, sys::argb(80, 0, 255, 0)},
-      {20, 32, 245, 745, 257, 757, sys::argb(0, 0, 0, 0)},
+      {0, 0, 5, 595, 17, 607, sys::argb(0, 0, 0, 0)},          {2, 2, 20, 610, 32, 622, sys::argb(100, 255, 255, 255)},
+      {2, 3, 32, 610, 35, 622, sys::argb(100, 255, 255, 255)}, {3, 2, 20, 622, 32, 625, sys::argb(200, 255, 255, 255)},
+      {4, 4, 35, 625, 47, 637, sys::argb(80, 0, 0, 0)},        {6, 6, 50, 640, 62, 652, sys::argb(80, 255, 0, 255)},
+      {8, 8, 65, 655, 77, 667, sys::argb(80, 0, 255, 0)},      {20, 32, 245, 745, 257, 757, sys::argb(0, 0, 0, 0)},
   };
   for (const Case& c : cases) {
     const ScreenVertex* q = cell(c.row, c.column);
@@ -307,8 +303,7 @@ TEST_F(StatusPanelDrawing, TheAutomapIsOneDrawOfEveryCellOfTheFloor) {
     }
   }
   // Only floor 3's marks: everything but the six set above is unseen.
-  const auto unseenVertices =
-      std::count_if(v.begin(), v.end(), [](const ScreenVertex& p) { return p.colour == 0; });
+  const auto unseenVertices = std::count_if(v.begin(), v.end(), [](const ScreenVertex& p) { return p.colour == 0; });
   EXPECT_EQ(unseenVertices, 6 * (FloorCells - 6));
 
   // The hero's square over the room he stands in: room (2, 3) at 15 pixels a room.

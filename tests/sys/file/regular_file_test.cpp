@@ -50,7 +50,7 @@ TEST_F(RegularFile, RefusesWhatIsNoRegularFileAtOnce) {
     const char* name;
     sys::FileProblem problem;
   } cases[] = {
-      {"fifo", sys::FileProblem::NotRegular},   {"folder", sys::FileProblem::NotRegular},
+      {"fifo", sys::FileProblem::NotRegular},     {"folder", sys::FileProblem::NotRegular},
       {"dangling", sys::FileProblem::Unreadable}, {"loop", sys::FileProblem::Unreadable},
       {"missing", sys::FileProblem::Missing},
   };
