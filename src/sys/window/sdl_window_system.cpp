@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <deque>
 
-#include "sys/window/sdl_key_map.h"
+#include "sys/input/dik_virtual_keys.h"
+#include "sys/input/sdl_scancode_map.h"
 #include "sys/window/virtual_keys.h"
 #include "sys/window/window_system.h"
 
@@ -83,11 +84,11 @@ class SdlWindowSystem final : public WindowSystem {
             if (event.key.repeat == 0) toggleFullScreen();
             break;
           }
-          if (uint32_t key = virtualKeyFromSdl(event.key.keysym.sym); key != 0)
+          if (uint32_t key = keyAt(event.key.keysym.scancode); key != 0)
             queue_.push_back({MessageKind::KeyDown, key, 0});
           break;
         case SDL_KEYUP:
-          if (uint32_t key = virtualKeyFromSdl(event.key.keysym.sym); key != 0)
+          if (uint32_t key = keyAt(event.key.keysym.scancode); key != 0)
             queue_.push_back({MessageKind::KeyUp, key, 0});
           break;
         default:
@@ -95,6 +96,9 @@ class SdlWindowSystem final : public WindowSystem {
       }
     }
   }
+
+  // Key messages name a key by its place on the keyboard, as the polled keyboard does.
+  static uint32_t keyAt(SDL_Scancode scancode) { return virtualKeyFromDik(dikFromScancode(scancode)); }
 
   void toggleFullScreen() {
     if (window_ == nullptr) return;
