@@ -43,6 +43,8 @@ const char* commandLineHelp() {
          "\n"
          "  --windowed            play in a window instead of full screen (Alt+Enter toggles)\n"
          "  --floor N             start a new game directly on floor N (1 to 50), for practice\n"
+         "  --data DIR            read the game's models, sounds and music from DIR (by default the\n"
+         "                        data/ folder beside the program, or its installed share/morvane2)\n"
          "  --debug               print the model loader's log on standard error\n"
          "  --help                show this text\n"
          "\n"
@@ -104,6 +106,9 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       if (!parseNumber(v, n) || n < 1 || n > LastFloor)
         return error = "--floor takes a floor from 1 to 50, not '" + std::string(v) + "'", false;
       out.floor = n;
+    } else if (arg == "--data") {
+      if (!value(v)) return false;
+      out.dataFolder = v;
     } else if (arg == "--input") {
       if (!value(v)) return false;
       out.inputFile = v;

@@ -24,6 +24,7 @@ struct CommandLine {
   std::optional<uint32_t> seed;
   std::optional<Settings> settings;  // headless: the settings dialog's choices
   std::optional<int32_t> floor;      // start a new game on this floor
+  std::string dataFolder;  // --data: the folder of the game's models, sounds and music
   std::string inputFile;
   std::string traceFile;
   std::vector<ScreenshotRequest> screenshots;

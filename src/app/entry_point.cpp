@@ -1,17 +1,20 @@
 #include "app/entry_point.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/angle_tables.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "app/exit_codes.h"
 #include "core/game_state.h"
 #include "app/game_window.h"
 #include "app/run_control.h"
 #include "app/main_loop.h"
 #include "app/model_slots.h"
+#include "app/player_files.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "app/settings_dialog.h"
@@ -23,6 +26,7 @@
 #include "platform/sound_system.h"
 #include "sys/audio/audio.h"
 #include "sys/audio/recording_audio.h"
+#include "sys/files/user_folders.h"
 #include "sys/input/input_system.h"
 #include "sys/log/debug_output.h"
 #include "sys/window/window_system.h"
@@ -35,6 +39,18 @@ constexpr const char* WindowTitle = "Morvane2";
 DeviceKind deviceKindFor(const CommandLine& options) {
   if (!options.headless) return DeviceKind::Window;
   return options.gl ? DeviceKind::Offscreen : DeviceKind::Null;
+}
+
+// The files the command line names are the player's, from where the game was started;
+// the game itself then works in its data folder.
+void anchorPaths(CommandLine& options) {
+  std::error_code error;
+  auto anchor = [&](std::string& path) {
+    if (!path.empty()) path = std::filesystem::absolute(path, error).string();
+  };
+  anchor(options.inputFile);
+  anchor(options.traceFile);
+  for (ScreenshotRequest& shot : options.screenshots) anchor(shot.path);
 }
 
 // Shutdown in the game's order: the device, the keyboard, then the sound.
@@ -53,7 +69,7 @@ int gameMain(int argc, char** argv) {
   std::string error;
   if (!parseCommandLine(argc, argv, options, error)) {
     std::fprintf(stderr, "morvane2: %s\n", error.c_str());
-    return 2;
+    return ExitBadCommandLine;
   }
   if (options.help) {
     std::fputs(commandLineHelp(), stdout);
@@ -62,10 +78,17 @@ int gameMain(int argc, char** argv) {
   sys::enableDebugOutput(options.debug);
   if (options.seed) seedRandom(*options.seed);
 
+  anchorPaths(options);
+  std::error_code noFolder;
+  const std::string startFolder = std::filesystem::current_path(noFolder).string();
+  if (!enterDataFolder(dataFolderCandidates(options.dataFolder, sys::programFolder()))) return ExitNoGameData;
+  setUpPlayerFiles(sys::playerDataFolder(), sys::playerConfigFolder(),
+                   {startFolder, std::filesystem::current_path(noFolder).string()});
+
   RunControl control;
   if (!control.prepare(options, error)) {
     std::fprintf(stderr, "morvane2: %s\n", error.c_str());
-    return 2;
+    return ExitBadCommandLine;
   }
 
   // The window, hidden until the device shows it.
@@ -82,7 +105,6 @@ int gameMain(int argc, char** argv) {
   if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(control.heldKeys()) : sys::createSdlInput()))
     return 0;
 
-  checkDataFolder();
   angleTables.build();
   bitmapTextures.load(*renderDevice.device());
   mapRenderer.buildGeometry(*renderDevice.device());
