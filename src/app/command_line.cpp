@@ -41,19 +41,23 @@ bool parseScreenshot(std::string_view text, ScreenshotRequest& out) {
 const char* commandLineHelp() {
   return "Usage: morvane2 [options]\n"
          "\n"
-         "  --windowed            play in a window instead of full screen (Alt+Enter toggles)\n"
+         "  --fullscreen          play full screen (the default; Alt+Enter toggles)\n"
+         "  --windowed            play in a window instead of full screen\n"
+         "  --settings F,R,S      the settings dialog's choices, each 0 or 1, without the dialog:\n"
+         "                        filter (linear, point), resolution (1024x768, 800x600),\n"
+         "                        shading (Gouraud, flat); the dialog otherwise starts with the\n"
+         "                        last choices, kept in $XDG_CONFIG_HOME/morvane2/settings.txt\n"
          "  --floor N             start a new game directly on floor N (1 to 50), for practice\n"
          "  --data DIR            read the game's models, sounds and music from DIR (by default the\n"
          "                        data/ folder beside the program, or its installed share/morvane2)\n"
          "  --debug               print the model loader's log on standard error\n"
+         "  --version             print the game's version\n"
          "  --help                show this text\n"
          "\n"
          "Headless runs, for tests and benchmarks:\n"
-         "  --headless            no window, no settings dialog, no sound, nothing drawn\n"
+         "  --headless            no window, no settings dialog, no sound, nothing drawn; the\n"
+         "                        settings are those of --settings, or 0,0,0\n"
          "  --gl                  with --headless: draw with OpenGL into an off-screen buffer\n"
-         "  --settings F,R,S      the settings dialog's choices, each 0 or 1 (default 0,0,0):\n"
-         "                        filter (linear, point), resolution (1024x768, 800x600),\n"
-         "                        shading (Gouraud, flat)\n"
          "  --frames N            end the run with exit code 0 after N state steps\n"
          "  --seed N              seed the random numbers with N instead of the clock\n"
          "  --input FILE          scripted keys: lines 'STEP down KEY' or 'STEP up KEY', KEY one of\n"
@@ -81,8 +85,12 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       out.headless = true;
     } else if (arg == "--gl") {
       out.gl = true;
+    } else if (arg == "--version") {
+      out.version = true;
     } else if (arg == "--windowed") {
       out.windowed = true;
+    } else if (arg == "--fullscreen") {
+      out.fullscreen = true;
     } else if (arg == "--debug") {
       out.debug = true;
     } else if (arg == "--frames") {
@@ -126,7 +134,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     }
   }
   if (out.gl && !out.headless) return error = "--gl goes with --headless", false;
-  if (!out.headless && (out.settings || out.frames || !out.inputFile.empty() || !out.traceFile.empty()))
-    return error = "--settings, --frames, --input and --trace go with --headless", false;
+  if (out.windowed && out.fullscreen) return error = "--windowed and --fullscreen exclude each other", false;
+  if (!out.headless && (out.frames || !out.inputFile.empty() || !out.traceFile.empty()))
+    return error = "--frames, --input and --trace go with --headless", false;
   return true;
 }

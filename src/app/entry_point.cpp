@@ -18,6 +18,8 @@
 #include "core/random.h"
 #include "core/settings.h"
 #include "app/settings_dialog.h"
+#include "app/settings_file.h"
+#include "app/version.h"
 #include "app/state_steps.h"
 #include "dungeon/map_renderer.h"
 #include "platform/bitmap_textures.h"
@@ -53,6 +55,21 @@ void anchorPaths(CommandLine& options) {
   for (ScreenshotRequest& shot : options.screenshots) anchor(shot.path);
 }
 
+// The settings dialog's choices: given on the command line, or asked in the dialog, which
+// starts with the last ones and keeps the new ones. Headless runs never ask and never keep.
+void chooseSettings(const CommandLine& options) {
+  settings = Settings{};
+  if (options.settings) {
+    settings = *options.settings;
+    return;
+  }
+  if (options.headless) return;
+  const std::string kept = playerFiles.configFolder.empty() ? "" : playerFiles.configFolder + SettingsFileName;
+  if (!kept.empty()) readSettingsFile(kept, settings);
+  showSettingsDialog();
+  if (!kept.empty()) writeSettingsFile(kept, settings);
+}
+
 // Shutdown in the game's order: the device, the keyboard, then the sound.
 void shutDown() {
   releaseAllModels();
@@ -73,6 +90,10 @@ int gameMain(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(commandLineHelp(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("Morvane2 %s\n", GameVersion);
     return 0;
   }
   sys::enableDebugOutput(options.debug);
@@ -97,9 +118,7 @@ int gameMain(int argc, char** argv) {
   if (window == nullptr || !window->createWindow(WindowTitle)) return 0;
   gameWindow = window.get();
 
-  // The settings dialog's choices (headless runs take them from --settings).
-  settings = options.settings.value_or(Settings{});
-  if (!options.headless) showSettingsDialog();
+  chooseSettings(options);
 
   if (!renderDevice.create(*window, settings, deviceKindFor(options), options.windowed)) return 0;
   if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(control.heldKeys()) : sys::createSdlInput()))
