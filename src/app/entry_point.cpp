@@ -23,6 +23,7 @@
 #include "app/state_steps.h"
 #include "dungeon/map_renderer.h"
 #include "platform/bitmap_textures.h"
+#include "platform/key_bindings.h"
 #include "platform/keyboard.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
@@ -119,6 +120,8 @@ int gameMain(int argc, char** argv) {
   gameWindow = window.get();
 
   chooseSettings(options);
+  if (!options.headless && !playerFiles.configFolder.empty())
+    loadKeyBindings(playerFiles.configFolder + KeyBindingsFileName);
 
   if (!renderDevice.create(*window, settings, deviceKindFor(options), options.windowed)) return 0;
   if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(control.heldKeys()) : sys::createSdlInput()))

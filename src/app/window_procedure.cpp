@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "app/game_window.h"
 #include "app/model_slots.h"
+#include "app/pad_commands.h"
 #include "app/player_files.h"
 #include "app/prompt_state.h"
 #include "app/save_file.h"
@@ -119,7 +120,7 @@ void onKeyDown(uint32_t key) {
 void windowProcedure(const sys::WindowMessage& message) {
   switch (message.kind) {
     case sys::MessageKind::Destroy: postQuit(0); break;
-    case sys::MessageKind::KeyDown: onKeyDown(message.key); break;
+    case sys::MessageKind::KeyDown: onKeyDown(keyForPadButton(message.key, gameState)); break;
     case sys::MessageKind::KeyUp:
       if (message.key == sys::vk::Z) player.attackLatch = 0;
       break;

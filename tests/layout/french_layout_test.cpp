@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "player/player.h"
 #include "sys/input/dik_codes.h"
+#include "sys/input/key_positions.h"
 #include "sys/input/sdl_scancode_map.h"
 #include "sys/window/virtual_keys.h"
 #include "sys/window/window_system.h"
@@ -90,6 +91,19 @@ TEST_F(FrenchLayout, TheMapKeyIsTheOneInTheAPlace) {
   std::vector<sys::WindowMessage> messages = pressAndRelease(SDL_SCANCODE_A);
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages[0].key, sys::vk::A);
+}
+
+TEST_F(FrenchLayout, ABoundKeyStrikesFromItsNewPlace) {
+  sys::KeyPositions positions = sys::unboundKeyPositions();
+  positions[sys::dik::J] = sys::dik::Z;
+  positions[sys::dik::Z] = 0;
+  sys::bindKeyPositions(positions);
+  std::vector<sys::WindowMessage> moved = pressAndRelease(SDL_SCANCODE_J);
+  std::vector<sys::WindowMessage> freed = pressAndRelease(SDL_SCANCODE_Z);
+  sys::bindKeyPositions(sys::unboundKeyPositions());
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_EQ(moved[1].key, sys::vk::Z);
+  EXPECT_TRUE(freed.empty());
 }
 
 }  // namespace

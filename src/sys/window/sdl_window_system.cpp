@@ -6,6 +6,8 @@
 #include <deque>
 
 #include "sys/input/dik_virtual_keys.h"
+#include "sys/input/key_positions.h"
+#include "sys/input/sdl_game_pads.h"
 #include "sys/input/sdl_scancode_map.h"
 #include "sys/window/virtual_keys.h"
 #include "sys/window/window_system.h"
@@ -92,13 +94,16 @@ class SdlWindowSystem final : public WindowSystem {
             queue_.push_back({MessageKind::KeyUp, key, 0});
           break;
         default:
+          gamePads.handleEvent(event, queue_);
           break;
       }
     }
   }
 
   // Key messages name a key by its place on the keyboard, as the polled keyboard does.
-  static uint32_t keyAt(SDL_Scancode scancode) { return virtualKeyFromDik(dikFromScancode(scancode)); }
+  static uint32_t keyAt(SDL_Scancode scancode) {
+    return virtualKeyFromDik(boundPosition(dikFromScancode(scancode)));
+  }
 
   void toggleFullScreen() {
     if (window_ == nullptr) return;
