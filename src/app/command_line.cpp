@@ -63,7 +63,19 @@ const char* commandLineHelp() {
          "  --input FILE          scripted keys: lines 'STEP down KEY' or 'STEP up KEY', KEY one of\n"
          "                        Escape Space Left Up Right Down A Z X LShift; '#' starts a comment\n"
          "  --trace FILE          write one JSON line of game values after every state step\n"
-         "  --screenshot STEP:FILE  write the back buffer as a PNG after state STEP (repeatable)\n";
+         "  --screenshot STEP:FILE  write the back buffer as a PNG after state STEP (repeatable)\n"
+         "\n"
+         "Exit codes:\n"
+         "  0  the game ended: Escape on the opening, title or ending, the window closed, --frames\n"
+         "  1  the player quit through the quit prompt\n"
+         "  2  the command line was wrong, or a file it names cannot be used\n"
+         "  3  the game's data was not found (see --data)\n"
+         "  4  there is no display, or the game window cannot be made\n"
+         "  5  the render device (OpenGL 3.3) cannot be made\n"
+         "  6  the keyboard cannot be set up\n"
+         "\n"
+         "Your saves and screenshots: $XDG_DATA_HOME/morvane2/ (~/.local/share/morvane2/).\n"
+         "Settings and key bindings: $XDG_CONFIG_HOME/morvane2/ (~/.config/morvane2/).\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {

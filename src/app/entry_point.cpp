@@ -116,16 +116,23 @@ int gameMain(int argc, char** argv) {
   // The window, hidden until the device shows it.
   std::unique_ptr<sys::WindowSystem> window =
       options.headless ? sys::createHeadlessWindowSystem() : sys::createSdlWindowSystem();
-  if (window == nullptr || !window->createWindow(WindowTitle)) return 0;
+  if (window == nullptr || !window->createWindow(WindowTitle)) return ExitNoWindow;
   gameWindow = window.get();
 
   chooseSettings(options);
   if (!options.headless && !playerFiles.configFolder.empty())
     loadKeyBindings(playerFiles.configFolder + KeyBindingsFileName);
 
-  if (!renderDevice.create(*window, settings, deviceKindFor(options), options.windowed)) return 0;
+  // A start-up failure has shown its message; it ends the run with its own code, after
+  // letting go of what was made (before the window it belongs to goes).
+  auto fail = [](ExitCode code) {
+    shutDown();
+    gameWindow = nullptr;
+    return code;
+  };
+  if (!renderDevice.create(*window, settings, deviceKindFor(options), options.windowed)) return fail(ExitNoRenderDevice);
   if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(control.heldKeys()) : sys::createSdlInput()))
-    return 0;
+    return fail(ExitNoKeyboard);
 
   angleTables.build();
   bitmapTextures.load(*renderDevice.device());

@@ -8,4 +8,7 @@ enum ExitCode : int {
   ExitQuitPrompt = 1,     // quit through the quit prompt
   ExitBadCommandLine = 2, // an option it does not understand, or a file it names cannot be used
   ExitNoGameData = 3,     // no folder with the game's models, sounds and music
+  ExitNoWindow = 4,       // no display, or the game window cannot be made
+  ExitNoRenderDevice = 5, // the render device (OpenGL 3.3) cannot be made
+  ExitNoKeyboard = 6,     // the keyboard cannot be set up
 };

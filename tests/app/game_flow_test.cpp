@@ -1,6 +1,7 @@
 // The main loop and the state machine, driven headless as the end-to-end tests do.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -141,6 +142,29 @@ TEST_F(GameFlow, AFolderWithoutTheGameDataStopsTheStartWithItsOwnCode) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("is not in " + (dir_ / "empty").string()), std::string::npos) << said;
   EXPECT_TRUE(trace().empty()) << "nothing ran";
+}
+
+}  // namespace
+
+namespace {
+
+// Without a display the game cannot start: it says so and ends with its own code, not 0.
+TEST_F(GameFlow, NoDisplayEndsTheStartWithItsOwnCode) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string was = display != nullptr ? display : "";
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  std::vector<std::string> args = {"morvane2", "--settings", "0,0,0", "--data", MORVANE2_BINARY_DIR "/data"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStderr();
+  const int code = gameMain(static_cast<int>(argv.size()), argv.data());
+  const std::string said = testing::internal::GetCapturedStderr();
+  ::unsetenv("SDL_VIDEODRIVER");
+  if (!was.empty()) ::setenv("DISPLAY", was.c_str(), 1);
+  EXPECT_EQ(code, ExitNoWindow);
+  EXPECT_NE(said.find("no display"), std::string::npos) << said;
 }
 
 }  // namespace
