@@ -10,6 +10,7 @@
 #include "sys/input/sdl_game_pads.h"
 #include "sys/input/sdl_scancode_map.h"
 #include "sys/window/virtual_keys.h"
+#include "sys/window/window_icon.h"
 #include "sys/window/window_system.h"
 
 namespace sys {
@@ -31,6 +32,7 @@ class SdlWindowSystem final : public WindowSystem {
       std::fprintf(stderr, "Morvane2: cannot create the window: %s\n", SDL_GetError());
       return false;
     }
+    setWindowIcon(window_, WindowIconFile);
     SDL_ShowCursor(SDL_DISABLE);  // no mouse cursor over the game
     return true;
   }
