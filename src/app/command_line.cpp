@@ -14,6 +14,17 @@ bool parseNumber(std::string_view text, T& value) {
 }
 
 // "F,R,S", each 0 or 1.
+
+bool parseScreenshot(std::string_view text, ScreenshotRequest& out) {
+  size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon + 1 >= text.size()) return false;
+  if (!parseNumber(text.substr(0, colon), out.step)) return false;
+  out.path = std::string(text.substr(colon + 1));
+  return true;
+}
+
+}  // namespace
+
 bool parseSettings(std::string_view text, Settings& out) {
   int32_t values[3];
   for (int i = 0; i < 3; ++i) {
@@ -28,40 +39,34 @@ bool parseSettings(std::string_view text, Settings& out) {
   return true;
 }
 
-bool parseScreenshot(std::string_view text, ScreenshotRequest& out) {
-  size_t colon = text.find(':');
-  if (colon == std::string_view::npos || colon + 1 >= text.size()) return false;
-  if (!parseNumber(text.substr(0, colon), out.step)) return false;
-  out.path = std::string(text.substr(colon + 1));
-  return true;
-}
-
-}  // namespace
-
 const char* commandLineHelp() {
   return "Usage: morvane2 [options]\n"
          "\n"
          "  --fullscreen          play full screen (the default; Alt+Enter toggles)\n"
          "  --windowed            play in a window instead of full screen\n"
-         "  --settings F,R,S      the settings dialog's choices, each 0 or 1, without the dialog:\n"
+         "  --settings F,R,S      the settings dialog's choices, each 0 or 1, instead of the dialog:\n"
          "                        filter (linear, point), resolution (1024x768, 800x600),\n"
          "                        shading (Gouraud, flat); the dialog otherwise starts with the\n"
          "                        last choices, kept in $XDG_CONFIG_HOME/morvane2/settings.txt\n"
          "  --floor N             start a new game directly on floor N (1 to 50), for practice\n"
          "  --data DIR            read the game's models, sounds and music from DIR (by default the\n"
          "                        data/ folder beside the program, or its installed share/morvane2)\n"
+         "  --seed N              seed the random numbers with N instead of the clock\n"
+         "  --record FILE         write the run's seed, settings and keys to FILE, for --input\n"
          "  --debug               print the model loader's log on standard error\n"
          "  --version             print the game's version\n"
          "  --help                show this text\n"
          "\n"
-         "Headless runs, for tests and benchmarks:\n"
+         "Runs for tests and benchmarks:\n"
          "  --headless            no window, no settings dialog, no sound, nothing drawn; the\n"
          "                        settings are those of --settings, or 0,0,0\n"
          "  --gl                  with --headless: draw with OpenGL into an off-screen buffer\n"
+         "  --input FILE          with --headless: scripted keys, lines 'STEP down KEY' or\n"
+         "                        'STEP up KEY', KEY one of Escape Space Left Up Right Down A Z X\n"
+         "                        LShift; 'seed N' and 'settings F,R,S' lines (a recording's) stand\n"
+         "                        for --seed and --settings when those are not given; '#' starts\n"
+         "                        a comment\n"
          "  --frames N            end the run with exit code 0 after N state steps\n"
-         "  --seed N              seed the random numbers with N instead of the clock\n"
-         "  --input FILE          scripted keys: lines 'STEP down KEY' or 'STEP up KEY', KEY one of\n"
-         "                        Escape Space Left Up Right Down A Z X LShift; '#' starts a comment\n"
          "  --trace FILE          write one JSON line of game values after every state step\n"
          "  --screenshot STEP:FILE  write the back buffer as a PNG after state STEP (repeatable)\n"
          "\n"
@@ -132,6 +137,9 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     } else if (arg == "--input") {
       if (!value(v)) return false;
       out.inputFile = v;
+    } else if (arg == "--record") {
+      if (!value(v)) return false;
+      out.recordFile = v;
     } else if (arg == "--trace") {
       if (!value(v)) return false;
       out.traceFile = v;
@@ -147,7 +155,6 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
   }
   if (out.gl && !out.headless) return error = "--gl goes with --headless", false;
   if (out.windowed && out.fullscreen) return error = "--windowed and --fullscreen exclude each other", false;
-  if (!out.headless && (out.frames || !out.inputFile.empty() || !out.traceFile.empty()))
-    return error = "--frames, --input and --trace go with --headless", false;
+  if (!out.headless && !out.inputFile.empty()) return error = "--input goes with --headless", false;
   return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/settings.h"
@@ -29,8 +30,12 @@ struct CommandLine {
   std::string dataFolder;  // --data: the folder of the game's models, sounds and music
   std::string inputFile;
   std::string traceFile;
+  std::string recordFile;
   std::vector<ScreenshotRequest> screenshots;
 };
+
+// Reads "F,R,S" (each 0 or 1) into `out`; false for anything else.
+bool parseSettings(std::string_view text, Settings& out);
 
 // Reads argv into `out`; false with `error` set for anything it does not understand.
 bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);

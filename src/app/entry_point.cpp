@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/angle_tables.h"
@@ -53,18 +54,20 @@ void anchorPaths(CommandLine& options) {
   };
   anchor(options.inputFile);
   anchor(options.traceFile);
+  anchor(options.recordFile);
   for (ScreenshotRequest& shot : options.screenshots) anchor(shot.path);
 }
 
-// The settings dialog's choices: given on the command line, or asked in the dialog, which
-// starts with the last ones and keeps the new ones. Headless runs never ask and never keep.
-void chooseSettings(const CommandLine& options) {
+// The settings dialog's choices: given (on the command line or by a recording), or asked
+// in the dialog, which starts with the last ones and keeps the new ones. Headless runs
+// never ask and never keep.
+void chooseSettings(const std::optional<Settings>& given, bool headless) {
   settings = Settings{};
-  if (options.settings) {
-    settings = *options.settings;
+  if (given) {
+    settings = *given;
     return;
   }
-  if (options.headless) return;
+  if (headless) return;
   const std::string kept = playerFiles.configFolder.empty() ? "" : playerFiles.configFolder + SettingsFileName;
   if (!kept.empty()) readSettingsFile(kept, settings);
   showSettingsDialog();
@@ -73,6 +76,7 @@ void chooseSettings(const CommandLine& options) {
 
 // Shutdown in the game's order: the device, the keyboard, then the sound.
 void shutDown() {
+  keyboard.setReadObserver(nullptr);
   releaseAllModels();
   bitmapTextures.release();
   renderDevice.release();
@@ -98,7 +102,6 @@ int gameMain(int argc, char** argv) {
     return 0;
   }
   sys::enableDebugOutput(options.debug);
-  if (options.seed) seedRandom(*options.seed);
 
   anchorPaths(options);
   std::error_code noFolder;
@@ -112,6 +115,12 @@ int gameMain(int argc, char** argv) {
     std::fprintf(stderr, "morvane2: %s\n", error.c_str());
     return ExitBadCommandLine;
   }
+  // A recording's seed and settings stand in where the command line gives none; a run
+  // that records draws its seed now, so that the recording can say it.
+  std::optional<uint32_t> seed = options.seed ? options.seed : control.scriptSeed();
+  if (!seed && !options.recordFile.empty()) seed = clockSeed();
+  if (seed) seedRandom(*seed);
+  const std::optional<Settings> chosen = options.settings ? options.settings : control.scriptSettings();
 
   // The window, hidden until the device shows it.
   std::unique_ptr<sys::WindowSystem> window =
@@ -119,9 +128,17 @@ int gameMain(int argc, char** argv) {
   if (window == nullptr || !window->createWindow(WindowTitle)) return ExitNoWindow;
   gameWindow = window.get();
 
-  chooseSettings(options);
+  chooseSettings(chosen, options.headless);
   if (!options.headless && !playerFiles.configFolder.empty())
     loadKeyBindings(playerFiles.configFolder + KeyBindingsFileName);
+  if (!options.recordFile.empty()) {
+    if (!control.startRecording(options.recordFile, *seed, settings, error)) {
+      std::fprintf(stderr, "morvane2: %s\n", error.c_str());
+      gameWindow = nullptr;
+      return ExitBadCommandLine;
+    }
+    keyboard.setReadObserver([&control](const sys::KeyState& keys) { control.keysRead(keys); });
+  }
 
   // A start-up failure has shown its message; it ends the run with its own code, after
   // letting go of what was made (before the window it belongs to goes).

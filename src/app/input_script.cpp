@@ -6,12 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "sys/input/dik_codes.h"
 #include "sys/window/virtual_keys.h"
 
 namespace {
 
-constexpr std::array scriptKeys{
+constexpr std::array keys{
     ScriptKey{"Escape", sys::vk::Escape, sys::dik::Escape}, ScriptKey{"Space", sys::vk::Space, sys::dik::Space},
     ScriptKey{"Left", sys::vk::Left, sys::dik::Left},       ScriptKey{"Up", sys::vk::Up, sys::dik::Up},
     ScriptKey{"Right", sys::vk::Right, sys::dik::Right},    ScriptKey{"Down", sys::vk::Down, sys::dik::Down},
@@ -20,7 +21,7 @@ constexpr std::array scriptKeys{
 };
 
 bool findKey(const std::string& name, ScriptKey& out) {
-  for (const ScriptKey& key : scriptKeys) {
+  for (const ScriptKey& key : keys) {
     if (name == key.name) {
       out = key;
       return true;
@@ -31,10 +32,14 @@ bool findKey(const std::string& name, ScriptKey& out) {
 
 }  // namespace
 
+std::span<const ScriptKey> scriptKeys() { return keys; }
+
 bool InputScript::parse(const std::string& text, std::string& error) {
   events_.clear();
   next_ = 0;
   held_.fill(0);
+  seed_.reset();
+  settings_.reset();
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
@@ -44,6 +49,20 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     std::istringstream words(line);
     std::string stepText, direction, keyName, extra;
     words >> stepText >> direction >> keyName;
+    if (stepText == "seed" || stepText == "settings") {
+      uint32_t seed = 0;
+      Settings settings;
+      auto [end, ec] = std::from_chars(direction.data(), direction.data() + direction.size(), seed);
+      const bool ok = keyName.empty() && (stepText == "seed" ? ec == std::errc() && end == direction.data() + direction.size() && !direction.empty()
+                                                              : parseSettings(direction, settings));
+      if (!ok) {
+        error = "input script line " + std::to_string(number) + ": expected 'seed N' or 'settings F,R,S', got '" + line + "'";
+        events_.clear();
+        return false;
+      }
+      if (stepText == "seed") seed_ = seed; else settings_ = settings;
+      continue;
+    }
     ScriptEvent event;
     auto [end, ec] = std::from_chars(stepText.data(), stepText.data() + stepText.size(), event.step);
     bool stepOk = ec == std::errc() && end == stepText.data() + stepText.size() && !stepText.empty();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "sys/input/key_state.h"
 #include "sys/window/window_system.h"
 
@@ -13,6 +16,9 @@ struct ScriptKey {
   uint32_t virtualKey;
   uint8_t directInputKey;
 };
+
+// Every key an input script can name.
+std::span<const ScriptKey> scriptKeys();
 
 // One scripted key event, delivered before state step `step` runs.
 struct ScriptEvent {
@@ -25,8 +31,10 @@ struct ScriptEvent {
 // their step, and keys stay down in the polled state until released.
 class InputScript {
  public:
-  // Reads "STEP down KEY" / "STEP up KEY" lines ('#' comments, blank lines allowed).
-  // False with `error` naming the line for anything else.
+  // Reads "STEP down KEY" / "STEP up KEY" lines ('#' comments, blank lines allowed),
+  // and the lines "seed N" and "settings F,R,S" a recording starts with (the run's
+  // seed and settings, used where the command line gives none). False with `error`
+  // naming the line for anything else.
   bool parse(const std::string& text, std::string& error);
   bool load(const std::string& path, std::string& error);
 
@@ -35,9 +43,13 @@ class InputScript {
 
   const sys::KeyState& heldKeys() const { return held_; }
   const std::vector<ScriptEvent>& events() const { return events_; }
+  const std::optional<uint32_t>& seed() const { return seed_; }
+  const std::optional<Settings>& settings() const { return settings_; }
 
  private:
   std::vector<ScriptEvent> events_;  // sorted by step, file order within a step
+  std::optional<uint32_t> seed_;
+  std::optional<Settings> settings_;
   size_t next_ = 0;
   sys::KeyState held_{};
 };

@@ -13,6 +13,7 @@ int runMainLoop(sys::WindowSystem& window, RunControl& control) {
     sys::WindowMessage message;
     if (window.peekMessage(message)) {
       if (message.kind == sys::MessageKind::Quit) return message.exitCode;
+      control.messageTaken(step, message);
       windowProcedure(message);
       continue;
     }

@@ -12,8 +12,10 @@ void seedRandom(uint32_t seed) {
   seeded = true;
 }
 
+uint32_t clockSeed() { return static_cast<uint32_t>(std::time(nullptr)); }
+
 int32_t nextRandom() {
-  if (!seeded) seedRandom(static_cast<uint32_t>(std::time(nullptr)));
+  if (!seeded) seedRandom(clockSeed());
   // The classic linear congruential generator with a 15-bit result.
   state = state * 1103515245u + 12345u;
   return static_cast<int32_t>((state / 65536u) % 32768u);

@@ -1,3 +1,4 @@
+// Around the state steps: scripted keys, the recording, the trace, screenshots, the step limit.
 #include "app/run_control.h"
 
 #include <cstdio>
@@ -18,7 +19,20 @@ bool RunControl::prepare(const CommandLine& options, std::string& error) {
   return true;
 }
 
-void RunControl::beforeStep(uint64_t step, sys::WindowSystem& window) { script_.deliver(step, window); }
+bool RunControl::startRecording(const std::string& path, uint32_t seed, const Settings& settings, std::string& error) {
+  if (recording_.open(path, seed, settings)) return true;
+  error = "cannot write the recording '" + path + "'";
+  return false;
+}
+
+void RunControl::beforeStep(uint64_t step, sys::WindowSystem& window) {
+  step_ = step;
+  script_.deliver(step, window);
+}
+
+void RunControl::messageTaken(uint64_t step, const sys::WindowMessage& message) { recording_.keyMessage(step, message); }
+
+void RunControl::keysRead(const sys::KeyState& keys) { recording_.polledKeys(step_, keys); }
 
 bool RunControl::afterStep(uint64_t step) {
   if (tracing_) trace_.writeStep(step);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/input_recording.h"
 #include "app/input_script.h"
 #include "app/trace.h"
 
@@ -14,13 +15,25 @@ class WindowSystem;
 }
 
 // What the command line adds around the state steps: scripted keys before each step
-// (headless runs); the trace, screenshots and the step limit after it.
+// (headless runs); the recording of the keys; the trace, screenshots and the step
+// limit after it.
 class RunControl {
  public:
   // False with `error` set when the script or the trace file cannot be used.
   bool prepare(const CommandLine& options, std::string& error);
 
+  // Writes the run's keys to `path` from now on (--record). False with `error` set when
+  // the file cannot be written.
+  bool startRecording(const std::string& path, uint32_t seed, const Settings& settings, std::string& error);
+  // The seed and settings an input script was recorded with, if it says.
+  const std::optional<uint32_t>& scriptSeed() const { return script_.seed(); }
+  const std::optional<Settings>& scriptSettings() const { return script_.settings(); }
+
   void beforeStep(uint64_t step, sys::WindowSystem& window);
+  // A message taken from the window before step `step`, on its way to the window procedure.
+  void messageTaken(uint64_t step, const sys::WindowMessage& message);
+  // The polled keys the current step read.
+  void keysRead(const sys::KeyState& keys);
   // After step `step` ran; true when the run is over (--frames reached).
   bool afterStep(uint64_t step);
 
@@ -28,6 +41,8 @@ class RunControl {
 
  private:
   InputScript script_;
+  InputRecording recording_;
+  uint64_t step_ = 0;
   TraceWriter trace_;
   bool tracing_ = false;
   std::optional<uint64_t> frames_;

@@ -14,6 +14,14 @@
 #include "dungeon/stairs_placement.h"
 #include "dungeon/stairs_state.h"
 #include "hud/screen_fade.h"
+#include "models/effect_system.h"
+#include "pickups/coin.h"
+#include "pickups/crystal_set.h"
+#include "pickups/door_set.h"
+#include "pickups/key_set.h"
+#include "pickups/magic_circle.h"
+#include "pickups/save_stone.h"
+#include "pickups/soul_set.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
 #include "player/player.h"
@@ -92,8 +100,16 @@ void ascendStep() {
 }
 
 void enterFloorStep() {
+  effectSystem.reset();
   screenFade.reset();
+  soulSet.setUpFloor();
+  doorSet.setUpFloor(currentFloor);
+  magicCircle.setUpFloor(currentFloor);
+  keySet.setUpFloor(currentFloor);
+  crystalSet.setUpFloor(currentFloor);
   player.setUpFloor();
+  coin.setUpFloor(currentFloor);
+  saveStone.setUpFloor(currentFloor);
   screenFade.start(FadeKind::FadeIn);
   if (currentFloor == LastFloor) {
     // The boss floor starts its own music when the boss appears.
@@ -102,10 +118,8 @@ void enterFloorStep() {
   } else {
     musicVolume = -9600;  // silent; the fade-in raises it
     soundSystem.applyMusicVolume();
-    bool crystalStanding = false;
-    for (int slot = 0; slot < 3; ++slot)
-      if (floorLayout.crystalPresent[currentFloor][slot] != 0 && crystalState[currentFloor][slot] != 4) crystalStanding = true;
-    const SoundId music = crystalStanding ? MainMid : Main2Mid;
+    // "Main.mid" while a crystal of the floor still stands, "Main2.mid" once all lie struck down.
+    const SoundId music = crystalSet.allFallen() ? Main2Mid : MainMid;
     soundSystem.setLooping(music);
     soundSystem.playMusic(music);
   }

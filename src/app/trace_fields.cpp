@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "app/trace.h"
+#include "core/saved_progress.h"
 #include "dungeon/stairs_state.h"
 #include "platform/sound_system.h"
 #include "app/camera.h"
@@ -37,6 +38,9 @@ constexpr std::array fields{
     TraceField{"ascending", [] { return int64_t{ascending}; }},
     TraceField{"musicVolume", [] { return int64_t{musicVolume}; }},
     TraceField{"crossFadeState", [] { return int64_t{soundSystem.crossFadeState}; }},
+    TraceField{"keysHeld", [] { return int64_t{keysHeld}; }},
+    TraceField{"crystalsBroken", [] { return int64_t{crystalsBroken}; }},
+    TraceField{"coinsCollected", [] { return int64_t{coinsCollected}; }},
 };
 
 }  // namespace

@@ -2,6 +2,12 @@
 #include <array>
 
 #include "app/trace.h"
+#include "pickups/coin.h"
+#include "pickups/crystal_set.h"
+#include "pickups/door_set.h"
+#include "pickups/key_set.h"
+#include "pickups/magic_circle.h"
+#include "pickups/soul_set.h"
 
 namespace {
 
@@ -10,7 +16,65 @@ namespace {
 //       {"state", [](int i) { return int64_t{soulSet.state[i]}; }}, ...};
 //   ... TraceTable{"souls", SoulCount, soulFields} ...
 // and a table of one slot with `single` true is written as one object.
-constexpr std::array<TraceTable, 0> tables{};
+
+constexpr TraceSlotField soulFields[] = {
+    {"state", [](int i) { return int64_t{soulSet.state[i]}; }},
+    {"x", [](int i) { return int64_t{soulSet.x[i]}; }},
+    {"y", [](int i) { return int64_t{soulSet.y[i]}; }},
+    {"z", [](int i) { return int64_t{soulSet.z[i]}; }},
+    {"red", [](int i) { return int64_t{soulSet.red[i]}; }},
+    {"green", [](int i) { return int64_t{soulSet.green[i]}; }},
+    {"blue", [](int i) { return int64_t{soulSet.blue[i]}; }},
+};
+
+constexpr TraceSlotField doorFields[] = {
+    {"facing", [](int i) { return int64_t{doorSet.facing[i]}; }},
+    {"state", [](int i) { return int64_t{doorSet.state[i]}; }},
+    {"progress", [](int i) { return int64_t{doorSet.progress[i]}; }},
+    {"unlockTimer", [](int i) { return int64_t{doorSet.unlockTimer[i]}; }},
+};
+
+constexpr TraceSlotField circleFields[] = {
+    {"present", [](int) { return int64_t{magicCircle.present}; }},
+    {"riseHeight", [](int) { return int64_t{magicCircle.riseHeight}; }},
+    {"spinDeg", [](int) { return int64_t{magicCircle.spinDeg}; }},
+};
+
+// A key slot and the animation slot of the same number.
+constexpr TraceSlotField keyFields[] = {
+    {"present", [](int i) { return int64_t{keySet.present[i]}; }},
+    {"x", [](int i) { return int64_t{keySet.x[i]}; }},
+    {"z", [](int i) { return int64_t{keySet.z[i]}; }},
+    {"animActive", [](int i) { return int64_t{keySet.animations[i].active}; }},
+    {"animSpin", [](int i) { return int64_t{keySet.animations[i].spin}; }},
+    {"animAngle", [](int i) { return int64_t{keySet.animations[i].angle}; }},
+    {"animFade", [](int i) { return int64_t{keySet.animations[i].fade}; }},
+};
+
+constexpr TraceSlotField coinFields[] = {
+    {"present", [](int) { return int64_t{coin.present}; }},
+    {"animActive", [](int) { return int64_t{coin.animActive}; }},
+    {"animHeight", [](int) { return int64_t{coin.animHeight}; }},
+    {"animFade", [](int) { return int64_t{coin.animFade}; }},
+};
+
+constexpr TraceSlotField crystalFields[] = {
+    {"present", [](int i) { return int64_t{crystalSet.present[i]}; }},
+    {"state", [](int i) { return int64_t{crystalSet.state[i]}; }},
+    {"height", [](int i) { return int64_t{crystalSet.height[i]}; }},
+    {"tilt", [](int i) { return int64_t{crystalSet.tilt[i]}; }},
+    {"roll", [](int i) { return int64_t{crystalSet.roll[i]}; }},
+};
+
+constexpr std::array tables{
+    TraceTable{"souls", SoulCount, soulFields},
+    TraceTable{"doors", DoorSlots, doorFields},
+    TraceTable{"circle", 1, circleFields, true},
+    TraceTable{"keys", KeySlots, keyFields},
+    TraceTable{"coin", 1, coinFields, true},
+    TraceTable{"crystals", CrystalSlots, crystalFields},
+};
+static_assert(KeyAnimationSlots == KeySlots);
 
 }  // namespace
 

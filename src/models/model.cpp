@@ -1,3 +1,4 @@
+// The model as loaded: its frames posed at the model's time and drawn.
 #include "models/model.h"
 
 #include "models/key_sampling.h"
@@ -15,7 +16,6 @@ ModelFrame::~ModelFrame() {
 
 Model::~Model() {
   while (!frames.empty()) frames.pop_back();
-  while (!animNodes.empty()) animNodes.pop_back();
 }
 
 void Model::setTime(float t) { time = t; }

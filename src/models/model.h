@@ -74,7 +74,6 @@ class Model {
 
   int hasAnimation = 0;
   std::vector<std::unique_ptr<ModelFrame>> frames;
-  std::vector<std::unique_ptr<ModelFrame>> animNodes;  // only while loading
   float time = 0.0f;
 
  private:
@@ -86,7 +85,7 @@ class Model {
   void loadAnimationSet(LoadContext& ctx, const sys::xfile::DataObject& object);
   void loadAnimation(LoadContext& ctx, const sys::xfile::DataObject& object);
   void loadAnimationKey(LoadContext& ctx, const sys::xfile::DataObject& object);
-  void mergeAnimation();
+  void mergeAnimation(const LoadContext& ctx);
   void poseFrames();
 };
 

@@ -1,3 +1,5 @@
+// Reading a model from its X file: frames, meshes with their materials and textures,
+// and the animation keys merged into the frames they name.
 #include <bit>
 #include <cstdio>
 #include <initializer_list>
@@ -72,17 +74,20 @@ struct Model::LoadContext {
   // The textures of this file by name: each file is read once, however many materials
   // name it (a name that could not be read maps to null and is reported once).
   std::unordered_map<std::string, std::shared_ptr<sys::Texture>> textures;
+  // The frames the animations name, in file order, each with the keys that follow its
+  // reference; merged into the model's frames of the same name once the file is read.
+  std::vector<std::unique_ptr<ModelFrame>> animNodes;
 };
 
 void Model::load(const std::string& path, sys::Device& device) {
-  LoadContext ctx{device, path, {}};
+  LoadContext ctx{device, path, {}, {}};
   const sys::xfile::Document doc = sys::xfile::readDocumentFile(path);
   if (!doc.ok()) {
     report(ModelMessage::Kind::File, path + ": " + doc.error +
                                          (doc.objects.empty() ? " (model left empty)" : " (model kept as far as it was read)"));
   }
   for (const DataObject* object : doc.objects) dispatch(ctx, *object, nullptr);
-  mergeAnimation();
+  mergeAnimation(ctx);
 }
 
 void Model::dispatch(LoadContext& ctx, const DataObject& object, ModelFrame* enclosing) {
@@ -175,7 +180,7 @@ void Model::loadAnimationSet(LoadContext& ctx, const DataObject& object) {
 }
 
 void Model::loadAnimation(LoadContext& ctx, const DataObject& object) {
-  if (animNodes.empty()) animNodes.push_back(std::make_unique<ModelFrame>());
+  if (ctx.animNodes.empty()) ctx.animNodes.push_back(std::make_unique<ModelFrame>());
   for (const sys::xfile::Child& child : object.children) {
     if (child.isReference) {
       // The frame the keys that follow belong to. A reference that names no frame of
@@ -185,8 +190,8 @@ void Model::loadAnimation(LoadContext& ctx, const DataObject& object) {
       if (target && !target->is(tid::Frame)) continue;
       std::string name = target ? target->name : child.referenceName;
       if (name.empty() && child.referenceGuid) name = "{" + child.referenceGuid->toString() + "}";
-      if (!animNodes.back()->name.empty()) animNodes.push_back(std::make_unique<ModelFrame>());
-      animNodes.back()->name = name;
+      if (!ctx.animNodes.back()->name.empty()) ctx.animNodes.push_back(std::make_unique<ModelFrame>());
+      ctx.animNodes.back()->name = name;
       log({"LoadAnimation[", name, "]\n"});
     } else if (child.object && child.object->is(tid::AnimationKey)) {
       loadAnimationKey(ctx, *child.object);
@@ -212,7 +217,7 @@ void Model::loadAnimationKey(LoadContext& ctx, const DataObject& object) {
     if (r.failed()) break;
     if (valueCount < needed) {
       report(ModelMessage::Kind::Keys, ctx.path + ": animation key " + std::to_string(k) + " of " +
-                                           animNodes.back()->name + " has " + std::to_string(valueCount) +
+                                           ctx.animNodes.back()->name + " has " + std::to_string(valueCount) +
                                            " values where " + std::to_string(needed) + " belong (keys left out)");
       return;
     }
@@ -224,7 +229,7 @@ void Model::loadAnimationKey(LoadContext& ctx, const DataObject& object) {
     }
   }
   if (r.failed()) return;  // a key list the reader has already reported cut short
-  ModelFrame& node = *animNodes.back();
+  ModelFrame& node = *ctx.animNodes.back();
   if (keyType == 0) {
     node.rotationKeys.insert(node.rotationKeys.end(), rotations.begin(), rotations.end());
     node.rotationKeyCount = static_cast<uint32_t>(node.rotationKeys.size());
@@ -237,8 +242,8 @@ void Model::loadAnimationKey(LoadContext& ctx, const DataObject& object) {
   }
 }
 
-void Model::mergeAnimation() {
-  for (const auto& node : animNodes) {
+void Model::mergeAnimation(const LoadContext& ctx) {
+  for (const auto& node : ctx.animNodes) {
     for (const auto& frame : frames) {
       if (frame->name != node->name) continue;
       auto append = [](auto& to, auto& from) { to.insert(to.end(), from.begin(), from.end()); };
@@ -254,5 +259,4 @@ void Model::mergeAnimation() {
       break;
     }
   }
-  while (!animNodes.empty()) animNodes.pop_back();
 }

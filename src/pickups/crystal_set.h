@@ -18,8 +18,15 @@ class CrystalSet {
   virtual ~CrystalSet() = default;
 
   void setUpFloor(int32_t floor);
+  // One frame of every used slot: hovering while it stands, then its fall once struck.
   void update(int32_t floor);
   void draw(sys::Device& device, Model* crystalModel) const;
+
+  // The hero's blow reaches crystal `slot`: a standing crystal starts to sink and counts
+  // as broken at once; a crystal already struck takes no notice.
+  void strike(int32_t slot);
+  // Whether every used slot of the floor lies struck down (true on a floor without one).
+  bool allFallen() const;
 
   int32_t present[CrystalSlots] = {};  // 1 the slot is used on this floor, struck or not
   int32_t state[CrystalSlots] = {};    // a CrystalState

@@ -1,3 +1,4 @@
+// The polled keyboard: created on the game window, read once per play frame.
 #include "platform/keyboard.h"
 
 #include "sys/window/window_system.h"
@@ -30,10 +31,11 @@ void Keyboard::readKeys(sys::KeyState& keys) {
   // A failed read leaves nothing usable in the buffer, so the frame sees every key up.
   if (device_ == nullptr) {
     keys.fill(0);
-    return;
+  } else {
+    device_->acquire();
+    if (!device_->getDeviceState(keys)) keys.fill(0);
   }
-  device_->acquire();
-  if (!device_->getDeviceState(keys)) keys.fill(0);
+  if (observer_) observer_(keys);
 }
 
 void Keyboard::release() {

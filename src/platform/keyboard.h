@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "sys/input/input_system.h"
@@ -24,10 +25,13 @@ class Keyboard {
   void readKeys(sys::KeyState& keys);
   // Releases the keyboard device, then the input system.
   void release();
+  // Called with the keys of every read, as the game sees them (a recording follows them).
+  void setReadObserver(std::function<void(const sys::KeyState& keys)> observer) { observer_ = std::move(observer); }
 
  private:
   std::unique_ptr<sys::InputSystem> input_;
   std::unique_ptr<sys::KeyboardDevice> device_;
+  std::function<void(const sys::KeyState& keys)> observer_;
 };
 
 extern Keyboard keyboard;

@@ -2,13 +2,14 @@
 // in reach of the blow.
 #include "core/grid.h"
 #include "models/model.h"
+#include "pickups/coin.h"
+#include "pickups/crystal_set.h"
 #include "platform/sound_system.h"
 #include "player/hero_clips.h"
 #include "player/combat.h"
 #include "player/player.h"
 
 void Player::attackStep(int32_t floor, Model* hero, Model* hero2) {
-  (void)floor;
   const int c = clipIndex(attackClip);
   clipTime[c] += clipStep[c];
   pose(hero, hero2, clipTime[c]);
@@ -24,8 +25,8 @@ void Player::attackStep(int32_t floor, Model* hero, Model* hero2) {
     hitDone = 1;
     // One swing can hit an enemy, a crystal and the coin together.
     enemyAt(TestShape::Strike);
-    crystalAt(TestShape::Strike);
-    coinAt(TestShape::Strike);
+    if (const int32_t k = crystalAt(TestShape::Strike); k != NothingThere) crystalSet.strike(k);
+    if (coinAt(TestShape::Strike) != NothingThere) coin.collect(floor);
   }
 }
 

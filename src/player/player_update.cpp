@@ -8,6 +8,7 @@
 #include "hud/screen_fade.h"
 #include "dungeon/stairs_state.h"
 #include "models/model.h"
+#include "pickups/door_set.h"
 #include "platform/keyboard.h"
 #include "platform/sound_system.h"
 #include "player/explored_map.h"
@@ -23,8 +24,11 @@ constexpr int Death = clipIndex(HeroClip::Death);
 
 bool isSwingClip(int k) { return k >= clipIndex(HeroClip::Slash) && k <= clipIndex(HeroClip::WalkSlash); }
 
-// On the boss floor the way back up stays open only while its first door is closed.
-bool upStairsUsable(int32_t floor) { return floor != LastFloor || doorState[LastFloor][0] == 0; }
+// On the boss floor the way back up stays open only while its first door is closed:
+// not once its key has turned in the lock.
+bool upStairsUsable(int32_t floor) {
+  return floor != LastFloor || doorSet.state[0] == static_cast<int32_t>(DoorState::Closed);
+}
 
 // The save stone's mark on the automap, at the stone's own stored position.
 void markSaveStone(int32_t floor) {

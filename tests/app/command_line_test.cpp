@@ -62,7 +62,8 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
       {"--floor", "51"},
       {"--headless", "--screenshot", "shot.png"},
       {"--gl"},
-      {"--trace", "t.jsonl"},
+      {"--input", "keys.txt"},
+      {"--record"},
       {"--windowed", "--fullscreen"},
       {"--data"},
   };

@@ -52,7 +52,8 @@ TEST(InputScript, DeliversEachStepsEventsInFileOrderAndHoldsKeys) {
 }
 
 TEST(InputScript, NamesTheFirstMalformedLine) {
-  const char* bad[] = {"3 press Space", "x down Space", "3 down Enter", "3 down Space extra", "-1 down Space", "3 down"};
+  const char* bad[] = {"3 press Space", "x down Space", "3 down Enter", "3 down Space extra", "-1 down Space", "3 down",
+                       "seed", "seed x", "seed 1 2", "settings 0,2,0", "settings"};
   for (const char* line : bad) {
     InputScript script;
     std::string error;
@@ -60,6 +61,22 @@ TEST(InputScript, NamesTheFirstMalformedLine) {
     EXPECT_NE(error.find("line 3"), std::string::npos) << error;
     EXPECT_TRUE(script.events().empty());
   }
+}
+
+TEST(InputScript, ARecordingsSeedAndSettingsAreReadButAreNoEvents) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.parse("seed 4000000000\nsettings 1,0,1\n2 down Space\n", error)) << error;
+  EXPECT_EQ(script.seed(), 4000000000u);
+  ASSERT_TRUE(script.settings().has_value());
+  EXPECT_EQ(script.settings()->filterSetting, 1);
+  EXPECT_EQ(script.settings()->resolutionSetting, 0);
+  EXPECT_EQ(script.settings()->shadingSetting, 1);
+  EXPECT_EQ(script.events().size(), 1u);
+
+  ASSERT_TRUE(script.parse("2 down Space\n", error));
+  EXPECT_FALSE(script.seed().has_value());
+  EXPECT_FALSE(script.settings().has_value());
 }
 
 }  // namespace

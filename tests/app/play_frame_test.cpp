@@ -49,6 +49,7 @@ TEST_F(PlayFrame, DrawsInTheGroupsOfThePlayFrame) {
       {RenderState::SrcBlend, uint32_t(Blend::Zero)},      {RenderState::DestBlend, uint32_t(Blend::InvSrcColor)},
       {RenderState::SrcBlend, uint32_t(Blend::SrcAlpha)},  {RenderState::DestBlend, uint32_t(Blend::InvSrcAlpha)},
       {RenderState::Lighting, 1},                          {RenderState::Lighting, 0},
+      {RenderState::SrcBlend, uint32_t(Blend::SrcAlpha)},  {RenderState::DestBlend, uint32_t(Blend::One)},  // the circle
       {RenderState::ZEnable, 0},                           {RenderState::ZEnable, 1},
       {RenderState::SrcBlend, uint32_t(Blend::SrcAlpha)},  {RenderState::DestBlend, uint32_t(Blend::InvSrcAlpha)},
   };

@@ -127,7 +127,6 @@ TEST_F(ModelFixture, KeysGoToTheFramesTheirAnimationsName) {
        "AnimationSet { Animation { { B } AnimationKey { 2; 2; 0; 3; 1,1,1;;, 4; 3; 2,2,2;;; } } }");
   ASSERT_EQ(model.frames.size(), 3u);
   EXPECT_EQ(model.hasAnimation, 1);
-  EXPECT_TRUE(model.animNodes.empty());
   const ModelFrame& a = *model.frames[0];
   ASSERT_EQ(a.rotationKeys.size(), 2u);
   EXPECT_EQ(a.rotationKeyCount, 2u);

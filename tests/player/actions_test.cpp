@@ -12,6 +12,7 @@
 #include "app/stairs_setup.h"
 #include "dungeon/stairs_state.h"
 #include "hud/screen_fade.h"
+#include "pickups/door_set.h"
 #include "player/explored_map.h"
 #include "player/player.h"
 #include "support/game_rig.h"
@@ -217,11 +218,13 @@ TEST_F(HeroActions, SpaceOnTheStairsStartsTheRideAndTheKeysGoQuiet) {
     player.posX = upStairX;
     player.posZ = upStairZ;
     doorState[50][0] = door;
+    doorSet.setUpFloor(50);  // as entering the floor sets its doors
     rig_.hold(dik::Space);
     frame();
     EXPECT_EQ(ascending, door == 0 ? 1 : 0) << door;
   }
   doorState[50][0] = 0;
+  doorSet.setUpFloor(50);
 }
 
 TEST_F(HeroActions, HurtPlaysOutAndDeathWaitsForSpace) {

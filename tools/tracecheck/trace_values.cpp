@@ -75,7 +75,12 @@ class LineReader {
 
 bool parseTraceLine(const std::string& line, TraceValues& out, std::string& error) {
   out.clear();
-  return LineReader(line, out).read(error);
+  if (!LineReader(line, out).read(error)) return false;
+  if (line.find_first_not_of(' ') != line.find('{') || out.empty() || out.front().first != "step") {
+    error = "a trace line is an object that starts with its step";
+    return false;
+  }
+  return true;
 }
 
 std::string compactTrace(const std::vector<TraceValues>& steps) {

@@ -9,7 +9,8 @@
 // into dotted names ("enemies.3.hp"), the step first.
 using TraceValues = std::vector<std::pair<std::string, int64_t>>;
 
-// Reads one JSON line of the headless trace (objects, arrays, whole numbers only).
+// Reads one JSON line of the headless trace: an object whose first value is the step,
+// holding objects, arrays and whole numbers only.
 // False with `error` set for anything else.
 bool parseTraceLine(const std::string& line, TraceValues& out, std::string& error);
 

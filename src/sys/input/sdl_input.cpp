@@ -20,8 +20,11 @@ class SdlKeyboard final : public KeyboardDevice {
   }
 
  protected:
+  // The game's loop pumps SDL's events before every step and hands each key message to
+  // the window procedure before the step runs, so the state read here is the sum of the
+  // key messages the game has seen: no pump of its own, which could show a key down one
+  // step before its message arrives (and a recording could not replay that).
   bool readState(KeyState& state) override {
-    SDL_PumpEvents();
     int count = 0;
     const Uint8* keys = SDL_GetKeyboardState(&count);
     if (keys == nullptr) return false;

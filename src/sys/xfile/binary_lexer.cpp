@@ -1,3 +1,4 @@
+// The lexer of binary X files, and the body of a binary file read through the parser.
 #include "sys/xfile/binary_lexer.h"
 
 #include <bit>
@@ -5,7 +6,9 @@
 #include <cstring>
 #include <limits>
 
+#include "sys/xfile/body_reader.h"
 #include "sys/xfile/float_narrowing.h"
+#include "sys/xfile/parser_impl.h"
 
 namespace sys::xfile {
 
@@ -280,13 +283,6 @@ bool BinaryLexer::readString(std::string& out) {
     return false;
   }
 }
-
-}  // namespace sys::xfile
-
-#include "sys/xfile/body_reader.h"
-#include "sys/xfile/parser.h"
-
-namespace sys::xfile {
 
 std::string readBinaryBody(const uint8_t* begin, const uint8_t* end, int floatBits, Document& doc,
                            TemplateSet& templates) {

@@ -1,3 +1,4 @@
+// The lexer of text X files, and the body of a text file read through the parser.
 #include "sys/xfile/text_lexer.h"
 
 #include <charconv>
@@ -5,7 +6,9 @@
 #include <cstring>
 #include <limits>
 
+#include "sys/xfile/body_reader.h"
 #include "sys/xfile/float_narrowing.h"
+#include "sys/xfile/parser_impl.h"
 
 namespace sys::xfile {
 
@@ -341,13 +344,6 @@ bool TextLexer::readString(std::string& out) {
   out.assign(t.text);
   return true;
 }
-
-}  // namespace sys::xfile
-
-#include "sys/xfile/body_reader.h"
-#include "sys/xfile/parser.h"
-
-namespace sys::xfile {
 
 std::string readTextBody(const char* begin, const char* end, Document& doc, TemplateSet& templates) {
   TextLexer lexer(begin, end);

@@ -148,6 +148,18 @@ TEST(MeshBuilder, DamagedMeshesAreRefused) {
   EXPECT_FALSE(cut.mesh) << "a mesh the file cut short";
 }
 
+TEST(MeshBuilder, FacesCutShortUnderAFilesOwnMeshTemplateAreRefused) {
+  // A file may declare Mesh itself with loose face values: here four faces are announced
+  // and only the first is written. The face list must not run past what it can hold.
+  Built b = build(
+      "template Mesh { <3d82ab44-62da-11cf-ab39-0020af71e433> DWORD nVertices; array Vector vertices[nVertices];"
+      " DWORD nFaces; array DWORD faces[nFaces]; [...] }\n"
+      "Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 4; 3,0,1,2; }");
+  ASSERT_TRUE(b.doc.ok()) << b.doc.error;
+  EXPECT_FALSE(b.mesh);
+  EXPECT_EQ(b.error, "face 1 is cut short");
+}
+
 TEST(MeshBuilder, BinaryMeshBuildsAsItsTextTwin) {
   xtest::BinaryWriter w;
   w.name("Mesh").open().ints({3}).floats({0, 0, 0, 1, 0, 0, 0, 1, 0}).ints({1, 3, 0, 1, 2})

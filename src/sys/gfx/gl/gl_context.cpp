@@ -1,3 +1,4 @@
+// The OpenGL contexts: on an SDL window, or off screen through EGL with no surface.
 #include "sys/gfx/gl/gl_context.h"
 
 #include <EGL/egl.h>
@@ -17,9 +18,12 @@ class SdlContext final : public GlContext {
   void drawableSize(int& width, int& height) const override { SDL_GL_GetDrawableSize(window_, &width, &height); }
   bool setSwapInterval(int interval) override { return SDL_GL_SetSwapInterval(interval) == 0; }
   SDL_Window* window() const override { return window_; }
+  bool windowAway() const override {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  }
 
  private:
-  SDL_Window* window_;
+  SDL_Window* window_;  // never null
   SDL_GLContext context_;
 };
 
@@ -62,6 +66,7 @@ class EglContext final : public GlContext {
   void drawableSize(int& width, int& height) const override { width = height = 0; }
   bool setSwapInterval(int) override { return false; }
   SDL_Window* window() const override { return nullptr; }
+  bool windowAway() const override { return false; }
 
  private:
   EGLDisplay display_;

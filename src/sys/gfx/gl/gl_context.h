@@ -19,6 +19,9 @@ class GlContext {
   virtual bool setSwapInterval(int interval) = 0;
   // The window, or nullptr for an off-screen context.
   virtual SDL_Window* window() const = 0;
+  // True while the window is minimised or hidden, when nothing drawn would show;
+  // always false for an off-screen context.
+  virtual bool windowAway() const = 0;
 };
 
 // A context on an SDL window made with SDL_WINDOW_OPENGL; `accelerated` false asks

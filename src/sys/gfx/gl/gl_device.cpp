@@ -1,6 +1,6 @@
+// The device on OpenGL 3.3: its state, resources and draws into the game's own back buffer,
+// shown letterboxed on the window at each present.
 #include "sys/gfx/gl/gl_device.h"
-
-#include <SDL.h>
 
 #include "sys/gfx/device_state.h"
 #include "sys/gfx/gl/gl_api.h"
@@ -135,7 +135,7 @@ class GlDevice final : public Device {
 
   // --- frame
   CooperativeLevel testCooperativeLevel() override {
-    if (windowAway()) {
+    if (context_->windowAway()) {
       lost_ = true;
       return CooperativeLevel::DeviceLost;
     }
@@ -143,7 +143,7 @@ class GlDevice final : public Device {
   }
 
   bool reset() override {
-    if (windowAway()) return false;
+    if (context_->windowAway()) return false;
     lost_ = false;
     inScene_ = false;
     state_ = defaultDeviceState();
@@ -322,11 +322,6 @@ class GlDevice final : public Device {
   }
 
  private:
-  bool windowAway() const {
-    SDL_Window* window = context_->window();
-    return window != nullptr && (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-  }
-
   bool canDraw() const { return inScene_ && !lost_; }
 
   void markAllDirty() {

@@ -13,7 +13,8 @@ namespace sys::xfile {
 
 // Reads templates and data objects from a token stream, following the templates to
 // know how many values each member takes. Works the same over the text and the binary
-// lexer.
+// lexer. Internal to the reader: only the two lexer .cpp files include it, each making
+// its one Parser<Lexer> for readTextBody or readBinaryBody (body_reader.h).
 template <class Lexer>
 class Parser {
  public:
