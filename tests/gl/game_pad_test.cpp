@@ -25,6 +25,9 @@ using sys::MessageKind;
 class GamePad : public ::testing::Test {
  protected:
   void SetUp() override {
+    // SDL stays up to the end: quitting it would unload the X and GL drivers, and the
+    // leak checker could then no longer tell their own leftovers from ours.
+    SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
     // SDL passes pads on only to a focused window, which a hidden test window never is.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     window_ = sys::createSdlWindowSystem();

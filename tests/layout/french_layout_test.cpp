@@ -31,6 +31,9 @@ SDL_Event keyEvent(Uint32 type, SDL_Scancode place) {
 class FrenchLayout : public ::testing::Test {
  protected:
   void SetUp() override {
+    // SDL stays up to the end: quitting it would unload the X and GL drivers, and the
+    // leak checker could then no longer tell their own leftovers from ours.
+    SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     window_ = sys::createSdlWindowSystem();
     ASSERT_NE(window_, nullptr);
     ASSERT_TRUE(window_->createWindow("layout"));
