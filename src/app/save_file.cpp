@@ -113,8 +113,6 @@ std::string keepDamaged(const std::string& path) {
 
 }  // namespace
 
-std::string saveFilePath() { return SaveFileName; }
-
 bool writeSaveFile(int32_t floor, const std::string& path) {
   auto image = std::make_unique<SaveImage>();
   captureGame(floor, *image);

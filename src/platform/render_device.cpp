@@ -166,15 +166,16 @@ bool RenderDevice::screenshot(const std::string& path) {
   return image && sys::writePng(path, *image);
 }
 
-bool RenderDevice::screenshot() {
+std::string RenderDevice::screenshotInto(const std::string& folder) {
   for (int n = 1; n < 10000; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "screenshot%04d.png", n);
-    if (std::FILE* existing = std::fopen(name, "rb")) {
+    const std::string path = folder + name;
+    if (std::FILE* existing = std::fopen(path.c_str(), "rb")) {
       std::fclose(existing);
       continue;
     }
-    return screenshot(name);
+    return screenshot(path) ? path : std::string();
   }
-  return false;
+  return {};
 }
