@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/settings.h"
+#include "sys/file/regular_file.h"
 #include "sys/math/matrix.h"
 #include "sys/window/window_system.h"
 
@@ -171,10 +172,7 @@ std::string RenderDevice::screenshotInto(const std::string& folder) {
     char name[32];
     std::snprintf(name, sizeof name, "screenshot%04d.png", n);
     const std::string path = folder + name;
-    if (std::FILE* existing = std::fopen(path.c_str(), "rb")) {
-      std::fclose(existing);
-      continue;
-    }
+    if (sys::pathTaken(path)) continue;  // whatever stands there, never opened
     return screenshot(path) ? path : std::string();
   }
   return {};
