@@ -49,6 +49,7 @@ const char* commandLineHelp() {
          "                        shading (Gouraud, flat); the dialog otherwise starts with the\n"
          "                        last choices, kept in $XDG_CONFIG_HOME/morvane2/settings.txt\n"
          "  --floor N             start a new game directly on floor N (1 to 50), for practice\n"
+         "  --ending              start with the ending: the parade of every monster (Escape quits)\n"
          "  --data DIR            read the game's models, sounds and music from DIR (by default the\n"
          "                        data/ folder beside the program, or its installed share/morvane2)\n"
          "  --seed N              seed the random numbers with N instead of the clock\n"
@@ -134,6 +135,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     } else if (arg == "--data") {
       if (!value(v)) return false;
       out.dataFolder = v;
+    } else if (arg == "--ending") {
+      out.ending = true;
     } else if (arg == "--input") {
       if (!value(v)) return false;
       out.inputFile = v;
@@ -154,6 +157,7 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     }
   }
   if (out.gl && !out.headless) return error = "--gl goes with --headless", false;
+  if (out.ending && out.floor) return error = "--ending and --floor exclude each other", false;
   if (out.windowed && out.fullscreen) return error = "--windowed and --fullscreen exclude each other", false;
   if (!out.headless && !out.inputFile.empty()) return error = "--input goes with --headless", false;
   return true;

@@ -27,6 +27,7 @@ struct CommandLine {
   std::optional<uint32_t> seed;
   std::optional<Settings> settings;  // the settings dialog's choices, without the dialog
   std::optional<int32_t> floor;      // start a new game on this floor
+  bool ending = false;               // start with the ending
   std::string dataFolder;  // --data: the folder of the game's models, sounds and music
   std::string inputFile;
   std::string traceFile;

@@ -166,6 +166,7 @@ int gameMain(int argc, char** argv) {
 
   if (options.floor) practiceFloor = *options.floor;
   gameState = options.floor ? NewGame : LoadOpening;
+  if (options.ending) gameState = LoadEnding;
   int exitCode = runMainLoop(*window, control);
 
   shutDown();

@@ -1,7 +1,10 @@
+// The handlers of the game's states, one step each, and the switch that runs the current one.
 #include "app/state_steps.h"
 
 #include "app/camera.h"
 #include "core/game_state.h"
+#include "app/ending.h"
+#include "app/ending_state.h"
 #include "app/model_slots.h"
 #include "app/opening.h"
 #include "app/prompts.h"
@@ -51,6 +54,7 @@ void runStateStep() {
 
 void loadOpeningStep() {
   if (sys::Device* device = renderDevice.device()) loadOpeningModels(*device);
+  enemyManager.setUpDemo();
   effectSystem.reset();
   player.setUpTitle();
   camera.setUpOpening();
@@ -142,15 +146,18 @@ void playStep() {
 }
 
 void loadEndingStep() {
+  setUpEnding();
   if (sys::Device* device = renderDevice.device()) loadAllEnemyModels(*device);
-  soundSystem.playMusic(EndingMid);
+  soundSystem.playMusic(EndingMid);  // played once, not looped
   screenFade.start(FadeKind::FadeIn);
   gameState = Ending;
 }
 
 void endingStep() {
   screenFade.update(0);  // floor 0: the boss floor's ending rule cannot fire here
+  endingUpdate();
   renderDevice.beginFrame();
+  endingDraw();
   if (sys::Device* device = renderDevice.device()) screenFade.draw(*device);
   renderDevice.endFrame();
 }

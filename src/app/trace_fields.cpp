@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/game_state.h"
+#include "app/ending_state.h"
+#include "app/title_state.h"
 #include "app/trace.h"
 #include "core/saved_progress.h"
 #include "dungeon/stairs_state.h"
@@ -20,6 +22,14 @@ namespace {
 constexpr std::array fields{
     TraceField{"gameState", [] { return int64_t{gameState}; }},
     TraceField{"currentFloor", [] { return int64_t{currentFloor}; }},
+    TraceField{"openingFrame", [] { return int64_t{openingFrame}; }},
+    TraceField{"titleAlpha", [] { return int64_t{titleAlpha}; }},
+    TraceField{"titleOrbit", [] { return int64_t{titleOrbit}; }},
+    TraceField{"titlePhase", [] { return int64_t{titlePhase}; }},
+    TraceField{"titleCursor", [] { return int64_t{titleCursor}; }},
+    TraceField{"endingFrame", [] { return int64_t{endingFrame}; }},
+    TraceField{"closingRise", [] { return int64_t{closingRise}; }},
+    TraceField{"closingFade", [] { return int64_t{closingFade}; }},
     TraceField{"posX", [] { return int64_t{player.posX}; }},
     TraceField{"posY", [] { return int64_t{player.posY}; }},
     TraceField{"posZ", [] { return int64_t{player.posZ}; }},

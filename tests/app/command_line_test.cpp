@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -49,6 +50,17 @@ TEST(CommandLine, ThePlayersOwnOptionsWorkInEveryRun) {
   EXPECT_FALSE(options.windowed);
 }
 
+TEST(CommandLine, TheEndingForTesting) {
+  CommandLine options;
+  std::string error;
+  ASSERT_TRUE(parse({"--headless", "--ending"}, options, error)) << error;
+  EXPECT_TRUE(options.ending);
+  EXPECT_FALSE(options.floor);
+  ASSERT_TRUE(parse({"--headless"}, options, error)) << error;
+  EXPECT_FALSE(options.ending);
+  EXPECT_NE(std::string(commandLineHelp()).find("  --ending "), std::string::npos);
+}
+
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
   const std::vector<std::vector<const char*>> bad = {
       {"--bogus"},
@@ -66,6 +78,7 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
       {"--record"},
       {"--windowed", "--fullscreen"},
       {"--data"},
+      {"--ending", "--floor", "50"},
   };
   for (const auto& args : bad) {
     CommandLine options;

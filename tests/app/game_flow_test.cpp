@@ -96,6 +96,16 @@ TEST_F(GameFlow, SpaceSkipsTheOpeningAndStartsANewGameOnFloorOne) {
   EXPECT_EQ(field(lines[10], "gameState"), Play);
 }
 
+TEST_F(GameFlow, TheEndingStraightFromTheCommandLineUntilEscape) {
+  EXPECT_EQ(run("700 down Space\n900 down Escape\n", {"--ending", "--frames", "2000"}), 0);
+  auto lines = trace();
+  ASSERT_EQ(lines.size(), 900u);
+  EXPECT_EQ(field(lines[0], "gameState"), Ending);
+  EXPECT_EQ(field(lines[0], "endingFrame"), 0);
+  EXPECT_EQ(field(lines[899], "gameState"), Ending);
+  EXPECT_EQ(field(lines[899], "endingFrame"), 899);
+}
+
 TEST_F(GameFlow, QuittingFromTheQuitPromptExitsWithCodeOne) {
   // Play on floor 3, Escape opens the prompt, Left picks quit, Space confirms.
   EXPECT_EQ(run("5 down Escape\n6 down Left\n7 down Space\n", {"--floor", "3", "--frames", "20"}), 1);
