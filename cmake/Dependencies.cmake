@@ -8,8 +8,13 @@ pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 # OpenGL through GLVND: GLX contexts come from SDL, off-screen contexts from EGL.
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 find_package(ZLIB REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# Only the developer's builds need the test and benchmark libraries (scripts/setup --dev).
+if(MORVANE2_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(MORVANE2_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
 
 # The platform libraries only the stand-in layer may link.
 add_library(morvane2_platform_libs INTERFACE)

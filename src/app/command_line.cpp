@@ -42,18 +42,25 @@ bool parseSettings(std::string_view text, Settings& out) {
 const char* commandLineHelp() {
   return "Usage: morvane2 [options]\n"
          "\n"
-         "  --windowed            play in a window instead of full screen (Alt+Enter toggles)\n"
-         "  --floor N             start a new game directly on floor N (1 to 50), for practice\n"
+         "  --fullscreen          play full screen (the default; Alt+Enter toggles)\n"
+         "  --windowed            play in a window instead of full screen\n"
          "  --settings F,R,S      the settings dialog's choices, each 0 or 1, instead of the dialog:\n"
          "                        filter (linear, point), resolution (1024x768, 800x600),\n"
-         "                        shading (Gouraud, flat)\n"
+         "                        shading (Gouraud, flat); the dialog otherwise starts with the\n"
+         "                        last choices, kept in $XDG_CONFIG_HOME/morvane2/settings.txt\n"
+         "  --floor N             start a new game directly on floor N (1 to 50), for practice\n"
+         "  --ending              start with the ending: the parade of every monster (Escape quits)\n"
+         "  --data DIR            read the game's models, sounds and music from DIR (by default the\n"
+         "                        data/ folder beside the program, or its installed share/morvane2)\n"
          "  --seed N              seed the random numbers with N instead of the clock\n"
          "  --record FILE         write the run's seed, settings and keys to FILE, for --input\n"
          "  --debug               print the model loader's log on standard error\n"
+         "  --version             print the game's version\n"
          "  --help                show this text\n"
          "\n"
          "Runs for tests and benchmarks:\n"
-         "  --headless            no window, no settings dialog, no sound, nothing drawn\n"
+         "  --headless            no window, no settings dialog, no sound, nothing drawn; the\n"
+         "                        settings are those of --settings, or 0,0,0\n"
          "  --gl                  with --headless: draw with OpenGL into an off-screen buffer\n"
          "  --input FILE          with --headless: scripted keys, lines 'STEP down KEY' or\n"
          "                        'STEP up KEY', KEY one of Escape Space Left Up Right Down A Z X\n"
@@ -62,7 +69,19 @@ const char* commandLineHelp() {
          "                        a comment\n"
          "  --frames N            end the run with exit code 0 after N state steps\n"
          "  --trace FILE          write one JSON line of game values after every state step\n"
-         "  --screenshot STEP:FILE  write the back buffer as a PNG after state STEP (repeatable)\n";
+         "  --screenshot STEP:FILE  write the back buffer as a PNG after state STEP (repeatable)\n"
+         "\n"
+         "Exit codes:\n"
+         "  0  the game ended: Escape on the opening, title or ending, the window closed, --frames\n"
+         "  1  the player quit through the quit prompt\n"
+         "  2  the command line was wrong, or a file it names cannot be used\n"
+         "  3  the game's data was not found (see --data)\n"
+         "  4  there is no display, or the game window cannot be made\n"
+         "  5  the render device (OpenGL 3.3) cannot be made\n"
+         "  6  the keyboard cannot be set up\n"
+         "\n"
+         "Your saves and screenshots: $XDG_DATA_HOME/morvane2/ (~/.local/share/morvane2/).\n"
+         "Settings and key bindings: $XDG_CONFIG_HOME/morvane2/ (~/.config/morvane2/).\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
@@ -84,8 +103,12 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       out.headless = true;
     } else if (arg == "--gl") {
       out.gl = true;
+    } else if (arg == "--version") {
+      out.version = true;
     } else if (arg == "--windowed") {
       out.windowed = true;
+    } else if (arg == "--fullscreen") {
+      out.fullscreen = true;
     } else if (arg == "--debug") {
       out.debug = true;
     } else if (arg == "--frames") {
@@ -109,6 +132,11 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       if (!parseNumber(v, n) || n < 1 || n > LastFloor)
         return error = "--floor takes a floor from 1 to 50, not '" + std::string(v) + "'", false;
       out.floor = n;
+    } else if (arg == "--data") {
+      if (!value(v)) return false;
+      out.dataFolder = v;
+    } else if (arg == "--ending") {
+      out.ending = true;
     } else if (arg == "--input") {
       if (!value(v)) return false;
       out.inputFile = v;
@@ -129,6 +157,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     }
   }
   if (out.gl && !out.headless) return error = "--gl goes with --headless", false;
+  if (out.ending && out.floor) return error = "--ending and --floor exclude each other", false;
+  if (out.windowed && out.fullscreen) return error = "--windowed and --fullscreen exclude each other", false;
   if (!out.headless && !out.inputFile.empty()) return error = "--input goes with --headless", false;
   return true;
 }

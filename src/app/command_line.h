@@ -19,12 +19,16 @@ struct CommandLine {
   bool help = false;
   bool headless = false;
   bool gl = false;        // headless runs render with OpenGL into an off-screen buffer
-  bool windowed = false;  // a window instead of full screen
+  bool version = false;
+  bool windowed = false;    // a window instead of full screen
+  bool fullscreen = false;  // full screen, the game's own way (the default)
   bool debug = false;     // the model loader's log on standard error
   std::optional<uint64_t> frames;
   std::optional<uint32_t> seed;
-  std::optional<Settings> settings;  // headless: the settings dialog's choices
+  std::optional<Settings> settings;  // the settings dialog's choices, without the dialog
   std::optional<int32_t> floor;      // start a new game on this floor
+  bool ending = false;               // start with the ending
+  std::string dataFolder;  // --data: the folder of the game's models, sounds and music
   std::string inputFile;
   std::string traceFile;
   std::string recordFile;

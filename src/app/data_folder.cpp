@@ -1,40 +1,49 @@
-// The game's data folder: one clear line when it holds none of the game's files.
+// The game's data folder: found beside the program, or named with --data.
 #include "app/data_folder.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "models/model.h"
 #include "platform/sound_system.h"
-#include "sys/audio/segment_file.h"
 
-namespace {
+namespace fs = std::filesystem;
 
-bool anyDataFile() {
+std::vector<std::string> dataFolderCandidates(const std::string& requested, const std::string& programFolder) {
+  if (!requested.empty()) return {requested};
+  if (programFolder.empty()) return {};
+  const fs::path program(programFolder);
+  return {(program / "data").lexically_normal().string(),
+          (program / ".." / "share" / "morvane2").lexically_normal().string()};
+}
+
+bool holdsGameData(const std::string& folder) {
   std::error_code error;
-  if (std::filesystem::exists("x/hero.x", error)) return true;
+  const fs::path base(folder);
+  if (fs::exists(base / "x" / "hero.x", error)) return true;
   for (const char* file : soundFiles)
-    if (std::filesystem::exists(file, error)) return true;
+    if (fs::exists(base / file, error)) return true;
   return false;
 }
 
-}  // namespace
-
-std::string missingDataMessage(const std::string& folder) {
-  return "Morvane2: no game data in " + folder +
-         " (no models under x/, no sounds, no music); the game runs without them. "
-         "Start it with scripts/run, or from the data folder of a build (build/data).";
+std::string missingDataMessage(const std::vector<std::string>& looked) {
+  std::string places;
+  for (const std::string& folder : looked) places += (places.empty() ? "" : ", ") + folder;
+  if (places.empty()) places = "nowhere (the program's own folder is unknown)";
+  return "Morvane2: the game's data (models under x/, sounds, music) is not in " + places +
+         ". Build it with scripts/run, or name its folder with --data DIR.";
 }
 
-bool checkDataFolder() {
-  if (anyDataFile()) return true;
-  std::error_code error;
-  const std::string folder = std::filesystem::current_path(error).string();
-  std::fprintf(stderr, "%s\n", missingDataMessage(folder.empty() ? "the working folder" : folder).c_str());
-  sys::reportMissingSoundFiles(false);
-  setModelReport([](const ModelMessage& message) {
-    if (message.kind != ModelMessage::Kind::File) std::fprintf(stderr, "%s\n", message.text.c_str());
-  });
+bool enterDataFolder(const std::vector<std::string>& candidates) {
+  for (const std::string& folder : candidates) {
+    std::error_code error;
+    if (!holdsGameData(folder)) continue;
+    fs::current_path(folder, error);
+    if (!error) return true;
+    std::fprintf(stderr, "Morvane2: cannot work in the data folder %s: %s\n", folder.c_str(),
+                 error.message().c_str());
+    return false;
+  }
+  std::fprintf(stderr, "%s\n", missingDataMessage(candidates).c_str());
   return false;
 }

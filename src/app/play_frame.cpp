@@ -10,6 +10,7 @@
 #include "dungeon/stairs_lift.h"
 #include "platform/bitmap_textures.h"
 #include "hud/screen_fade.h"
+#include "hud/status_panel.h"
 #include "models/effect_system.h"
 #include "pickups/coin.h"
 #include "pickups/crystal_set.h"
@@ -63,6 +64,7 @@ void playUpdate() {
   keySet.updateAnimations();
   coin.updateAnimation();
   crystalSet.update(currentFloor);
+  statusPanel.updateOrb();
   fireballs.update(currentFloor);
   soundSystem.updateCrossFade();
   screenFade.update(currentFloor);
@@ -87,6 +89,7 @@ void playDraw() {
     mapRenderer.drawUnderPlaneLong(*device);
   else
     mapRenderer.drawUnderPlane(*device);
+  statusPanel.draw(*device, currentFloor);
   stairsLift.draw(*device);
 
   // Ground shadows: darken what lies below through the shadow texture.
@@ -116,9 +119,12 @@ void playDraw() {
   effectSystem.draw(*device);
   soulSet.draw(*device);
   device->setRenderState(RenderState::ZEnable, 1u);
+  statusPanel.drawOrb(*device);
 
   // The HUD and the fade on top.
   device->setRenderState(RenderState::SrcBlend, sys::Blend::SrcAlpha);
   device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcAlpha);
+  statusPanel.drawGlass(*device);
+  statusPanel.drawAutomap(*device, currentFloor);
   screenFade.draw(*device);
 }

@@ -1,110 +1,114 @@
+// The save file: written whole beside the old one and renamed over it; read, checked
+// whole, and only then put into the game.
 #include "app/save_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <vector>
 
-#include "core/game_state.h"
-#include "core/saved_progress.h"
+#include "app/save_image.h"
 #include "app/stairs_setup.h"
-#include "player/player.h"
+#include "core/game_state.h"
+#include "sys/file/regular_file.h"
 
 namespace {
 
-// Everything a save holds, read into here first so a damaged file changes nothing.
-struct SaveImage {
-  int32_t header[4] = {};  // currentFloor, keysHeld, crystalsBroken, coinsCollected
-  int32_t hero[7] = {};    // posX, posY, posZ, opacity, level, hp, soulPoints
-  int32_t crystals[FloorCount][3] = {};
-  int32_t doors[FloorCount][10] = {};
-  int32_t keys[FloorCount][3] = {};
-  int32_t coins[FloorCount] = {};
-  int32_t explored[FloorCount * FloorCells] = {};
-};
+// A save is about 74 kB; anything far larger is no save.
+constexpr size_t LargestSave = 1 << 20;
 
-void writeRow(std::FILE* file, const int32_t* values, int count) {
-  for (int i = 0; i < count; ++i) std::fprintf(file, "%2d", values[i]);
-  std::fputc('\n', file);
+void say(const std::string& text) { std::fprintf(stderr, "Morvane2: %s\n", text.c_str()); }
+
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-void writeImage(std::FILE* file, const SaveImage& s) {
-  std::fprintf(file, "%4d%4d%4d%4d\n", s.header[0], s.header[1], s.header[2], s.header[3]);
-  std::fprintf(file, "%8d%8d%8d%8d%8d%8d%8d\n", s.hero[0], s.hero[1], s.hero[2], s.hero[3], s.hero[4], s.hero[5],
-               s.hero[6]);
-  for (const auto& floor : s.crystals) writeRow(file, floor, 3);
-  std::fputc('\n', file);
-  for (const auto& floor : s.doors) writeRow(file, floor, 10);
-  std::fputc('\n', file);
-  for (const auto& floor : s.keys) writeRow(file, floor, 3);
-  std::fputc('\n', file);
-  writeRow(file, s.coins, FloorCount);
-  std::fputc('\n', file);
-  for (int row = 0; row < FloorCount * MapRows; ++row) writeRow(file, s.explored + row * MapColumns, MapColumns);
+// What stands at the save's place now.
+enum class SaveSlot { Empty, Save, Unreadable };
+
+// The file a save at `path` goes into: the path itself, or the file a link there points
+// to, so that a save kept elsewhere through a link stays there. Unreadable for anything
+// the game could not read back: a link to nothing or in a loop, a folder, a FIFO, a
+// file without read permission.
+SaveSlot saveSlot(const std::string& path, std::string& target, std::string& why) {
+  target = path;
+  if (!sys::pathTaken(path)) return SaveSlot::Empty;
+  sys::FileProblem problem = sys::FileProblem::None;
+  const int fd = sys::openRegularFile(path, problem);
+  if (fd < 0) {
+    why = problem == sys::FileProblem::NotRegular ? "it is not a regular file" : std::strerror(errno);
+    return SaveSlot::Unreadable;
+  }
+  ::close(fd);
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr) {
+      why = std::strerror(errno);
+      return SaveSlot::Unreadable;
+    }
+    target = resolved;
+  }
+  return SaveSlot::Save;
 }
 
-bool readValues(std::FILE* file, int32_t* values, int count) {
-  for (int i = 0; i < count; ++i)
-    if (std::fscanf(file, "%2d", &values[i]) != 1) return false;
+bool writeAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<size_t>(wrote);
+  }
   return true;
 }
 
-bool inRange(const int32_t* values, int count, int32_t low, int32_t high) {
-  for (int i = 0; i < count; ++i)
-    if (values[i] < low || values[i] > high) return false;
+// Writes `text` into a new file `temporary`, made afresh: whatever stood there (a save
+// cut off by a crash, a link) is removed first, never written through.
+bool writeNewFile(const std::string& temporary, const std::string& text) {
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return false;
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  if (!written) ::unlink(temporary.c_str());
+  return written;
+}
+
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Moves `from` to `to` unless something is there already.
+bool moveAside(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  // A file system without the no-replace rename: a second name, then the first one off.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
   return true;
 }
 
-// Reads the whole file; false when it is cut short or holds values the game cannot use.
-bool readImage(std::FILE* file, SaveImage& s) {
-  int32_t* h = s.header;
-  int32_t* p = s.hero;
-  if (std::fscanf(file, "%4d%4d%4d%4d", &h[0], &h[1], &h[2], &h[3]) != 4) return false;
-  if (std::fscanf(file, "%8d%8d%8d%8d%8d%8d%8d", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6]) != 7) return false;
-  if (!readValues(file, &s.crystals[0][0], FloorCount * 3) || !readValues(file, &s.doors[0][0], FloorCount * 10) ||
-      !readValues(file, &s.keys[0][0], FloorCount * 3) || !readValues(file, s.coins, FloorCount) ||
-      !readValues(file, s.explored, FloorCount * FloorCells))
-    return false;
-  // The floor and the hero's position index the floor tables and the map grid.
-  return h[0] >= 1 && h[0] <= LastFloor && h[1] >= 0 && h[2] >= 0 && h[3] >= 0 &&  //
-         p[0] >= 0 && p[0] <= 42000 && p[2] <= 0 && p[2] >= -27000 &&          //
-         p[3] >= 0 && p[3] <= 1000 && p[4] >= 1 && p[5] >= 0 && p[5] <= 100 && p[6] >= 0 &&
-         inRange(&s.crystals[0][0], FloorCount * 3, 0, 4) && inRange(&s.doors[0][0], FloorCount * 10, 0, 3) &&
-         inRange(&s.keys[0][0], FloorCount * 3, 0, 1) && inRange(s.coins, FloorCount, 0, 1) &&
-         inRange(s.explored, FloorCount * FloorCells, 0, 5);
-}
-
-void captureGame(int32_t floor, SaveImage& s) {
-  int32_t header[4] = {floor, keysHeld, crystalsBroken, coinsCollected};
-  int32_t hero[7] = {player.posX, player.posY, player.posZ, player.opacity, player.level, player.hp, player.soulPoints};
-  std::memcpy(s.header, header, sizeof header);
-  std::memcpy(s.hero, hero, sizeof hero);
-  std::memcpy(s.crystals, crystalState, sizeof crystalState);
-  std::memcpy(s.doors, doorState, sizeof doorState);
-  std::memcpy(s.keys, keyPresent, sizeof keyPresent);
-  std::memcpy(s.coins, coinPresent, sizeof coinPresent);
-  std::memcpy(s.explored, exploredMap, sizeof exploredMap);
-}
-
-void restoreGame(const SaveImage& s) {
-  currentFloor = s.header[0];
-  keysHeld = s.header[1];
-  crystalsBroken = s.header[2];
-  coinsCollected = s.header[3];
-  player.posX = s.hero[0];
-  player.posY = s.hero[1];
-  player.posZ = s.hero[2];
-  player.opacity = s.hero[3];
-  player.level = s.hero[4];
-  player.hp = s.hero[5];
-  player.soulPoints = s.hero[6];
-  std::memcpy(crystalState, s.crystals, sizeof crystalState);
-  std::memcpy(doorState, s.doors, sizeof doorState);
-  std::memcpy(keyPresent, s.keys, sizeof keyPresent);
-  std::memcpy(coinPresent, s.coins, sizeof coinPresent);
-  std::memcpy(exploredMap, s.explored, sizeof exploredMap);
+// Keeps a damaged save beside the save under the first free name; that name, or empty.
+std::string keepDamaged(const std::string& path) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string kept = path + ".damaged" + (n == 1 ? "" : "." + std::to_string(n));
+    if (sys::pathTaken(kept)) continue;
+    if (moveAside(path, kept)) return kept;
+    if (errno != EEXIST) return {};
+  }
+  return {};
 }
 
 }  // namespace
@@ -112,35 +116,51 @@ void restoreGame(const SaveImage& s) {
 bool writeSaveFile(int32_t floor, const std::string& path) {
   auto image = std::make_unique<SaveImage>();
   captureGame(floor, *image);
-  const std::string temporary = path + ".new";
-  std::FILE* file = std::fopen(temporary.c_str(), "w");
-  bool written = file != nullptr;
-  if (file != nullptr) {
-    writeImage(file, *image);
-    written = std::fflush(file) == 0 && std::ferror(file) == 0 && ::fsync(::fileno(file)) == 0;
-    written = std::fclose(file) == 0 && written;
-  }
-  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    if (file != nullptr) std::remove(temporary.c_str());
-    // The prompt has already sounded its confirmation; the player must not believe it.
-    std::fprintf(stderr, "Morvane2: the game could not be saved to '%s'; the previous save is unchanged.\n",
-                 path.c_str());
+  std::string target, why;
+  const SaveSlot slot = saveSlot(path, target, why);
+  if (slot == SaveSlot::Unreadable) {
+    say("the game was not saved: '" + path + "' is there but cannot be read (" + why +
+        "), and the game will not replace it. Move it away to save here.");
     return false;
   }
+  const std::string unchanged = slot == SaveSlot::Save ? "; the previous save is unchanged." : ".";
+  if (!checkSave(*image, why)) {
+    say("the game was not saved: " + why + unchanged);
+    return false;
+  }
+  const std::string temporary = target + ".new";
+  if (!writeNewFile(temporary, formatSave(*image)) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    // The prompt has already sounded its confirmation; the player must not believe it.
+    say("the game could not be saved to '" + path + "' (" + std::strerror(error) + ")" + unchanged);
+    return false;
+  }
+  syncFolder(folderOf(target));
   return true;
 }
 
 int readSaveFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "r");
-  if (file == nullptr) return 0;
+  sys::FileBytes file = sys::readRegularFile(path, LargestSave);
+  std::string why;
+  switch (file.problem) {
+    case sys::FileProblem::Missing: return 0;
+    case sys::FileProblem::NotRegular: why = "it is not a regular file"; break;
+    case sys::FileProblem::Unreadable: why = std::strerror(file.error); break;
+    case sys::FileProblem::TooLarge: why = "it is far larger than a save"; break;
+    case sys::FileProblem::None: break;
+  }
+  if (file.problem == sys::FileProblem::NotRegular || file.problem == sys::FileProblem::Unreadable) {
+    say("the saved game '" + path + "' cannot be read (" + why +
+        "); starting a new game. It is left as it is, and the game will not save over it.");
+    return 0;
+  }
   auto image = std::make_unique<SaveImage>();
-  bool good = readImage(file, *image);
-  std::fclose(file);
-  if (!good) {
-    const std::string kept = path + ".damaged";
-    bool moved = std::rename(path.c_str(), kept.c_str()) == 0;
-    std::fprintf(stderr, "Morvane2: the saved game '%s' is damaged and cannot be continued%s; starting a new game.\n",
-                 path.c_str(), moved ? (" (it was kept as '" + kept + "')").c_str() : "");
+  const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+  if (file.problem == sys::FileProblem::TooLarge || !parseSave(text, *image, why) || !checkSave(*image, why)) {
+    const std::string kept = keepDamaged(path);
+    say("the saved game '" + path + "' is damaged (" + why + ") and cannot be continued; starting a new game. " +
+        (kept.empty() ? "It could not be moved aside and is left as it is." : "It was kept as '" + kept + "'."));
     return 0;
   }
   restoreGame(*image);

@@ -3,7 +3,8 @@
 #include "sys/dialog/dialog_box.h"
 
 // The settings dialog (dialog resource 103): filtering, resolution and shading, each
-// high or low, stored into `settings` however it is closed.
+// high or low. It starts with the choices in `settings` (the last run's) and stores the
+// new ones there however it is closed.
 const sys::DialogTemplate& settingsDialogTemplate();
 
 // Its dialog procedure.

@@ -1,7 +1,10 @@
+// The handlers of the game's states, one step each, and the switch that runs the current one.
 #include "app/state_steps.h"
 
 #include "app/camera.h"
 #include "core/game_state.h"
+#include "app/ending.h"
+#include "app/ending_state.h"
 #include "app/model_slots.h"
 #include "app/opening.h"
 #include "app/prompts.h"
@@ -16,6 +19,7 @@
 #include "enemies/enemy_manager.h"
 #include "enemies/fireballs.h"
 #include "hud/screen_fade.h"
+#include "hud/status_panel.h"
 #include "models/effect_system.h"
 #include "pickups/coin.h"
 #include "pickups/crystal_set.h"
@@ -50,6 +54,7 @@ void runStateStep() {
 
 void loadOpeningStep() {
   if (sys::Device* device = renderDevice.device()) loadOpeningModels(*device);
+  enemyManager.setUpDemo();
   effectSystem.reset();
   player.setUpTitle();
   camera.setUpOpening();
@@ -80,6 +85,7 @@ void newGameStep() {
   currentFloor = practiceFloor > 0 ? practiceFloor - 1 : 0;
   practiceFloor = 0;
   player.newGame();
+  statusPanel.clearAutomap();
   releaseOpeningModels();
   gameState = Descend;
 }
@@ -113,6 +119,7 @@ void enterFloorStep() {
   player.setUpFloor();
   coin.setUpFloor(currentFloor);
   saveStone.setUpFloor(currentFloor);
+  statusPanel.resetOrb();
   fireballs.reset();
   enemyManager.setUpFloor(renderDevice.device(), enemyModels, currentFloor);
   screenFade.start(FadeKind::FadeIn);
@@ -139,15 +146,18 @@ void playStep() {
 }
 
 void loadEndingStep() {
+  setUpEnding();
   if (sys::Device* device = renderDevice.device()) loadAllEnemyModels(*device);
-  soundSystem.playMusic(EndingMid);
+  soundSystem.playMusic(EndingMid);  // played once, not looped
   screenFade.start(FadeKind::FadeIn);
   gameState = Ending;
 }
 
 void endingStep() {
   screenFade.update(0);  // floor 0: the boss floor's ending rule cannot fire here
+  endingUpdate();
   renderDevice.beginFrame();
+  endingDraw();
   if (sys::Device* device = renderDevice.device()) screenFade.draw(*device);
   renderDevice.endFrame();
 }

@@ -1,9 +1,11 @@
+// The title screen: the camera's turn, the fade-in and the title music, and its pictures.
 #include "app/title.h"
 
 #include "core/angle_tables.h"
 #include "app/model_slots.h"
 #include "app/title_state.h"
 #include "dungeon/map_renderer.h"
+#include "enemies/enemy_manager.h"
 #include "models/placement.h"
 #include "platform/bitmap_textures.h"
 #include "player/hero_clips.h"
@@ -62,7 +64,7 @@ void titleDraw() {
   if (device == nullptr) return;
   using sys::RenderState;
 
-  // The hero and the demo monster stay as faint figures from the opening's last blow.
+  // The hero and the skeleton stay as faint figures of the opening's last blow.
   device->setRenderState(RenderState::Lighting, 1u);
   constexpr int WalkSlash = clipIndex(HeroClip::WalkSlash);
   player.clipTime[WalkSlash] = player.clipEnd[WalkSlash];
@@ -70,6 +72,12 @@ void titleDraw() {
   player.opacity = 10;
   player.drawOpaque(*device, heroModel.get(), heroModel2.get());
   player.drawTranslucent(*device, heroModel.get());
+  constexpr int Die = clipIndex(EnemyClip::Die);
+  enemyManager.clipTime[0][Die] = enemyManager.clipEnd[0][Die];  // the skeleton lies where it fell
+  if (demoSkeletonModel != nullptr)
+    demoSkeletonModel->setTime(static_cast<float>(enemyManager.clipTime[0][Die]) * 0.001f);
+  enemyManager.opacity[0] = 10;
+  enemyManager.drawDemo(*device, demoSkeletonModel.get());
 
   device->setRenderState(RenderState::Lighting, 0u);
   if (backdropModel != nullptr) mapRenderer.drawScenery(*device, *backdropModel);

@@ -3,11 +3,17 @@
 #include <array>
 
 #include "core/game_state.h"
+#include "app/ending_state.h"
+#include "app/title_state.h"
 #include "app/trace.h"
 #include "core/saved_progress.h"
 #include "dungeon/stairs_state.h"
 #include "platform/sound_system.h"
 #include "app/camera.h"
+#include "app/prompt_state.h"
+#include "hud/automap_state.h"
+#include "hud/screen_fade.h"
+#include "hud/status_panel.h"
 #include "player/explored_map.h"
 #include "player/player.h"
 
@@ -16,6 +22,14 @@ namespace {
 constexpr std::array fields{
     TraceField{"gameState", [] { return int64_t{gameState}; }},
     TraceField{"currentFloor", [] { return int64_t{currentFloor}; }},
+    TraceField{"openingFrame", [] { return int64_t{openingFrame}; }},
+    TraceField{"titleAlpha", [] { return int64_t{titleAlpha}; }},
+    TraceField{"titleOrbit", [] { return int64_t{titleOrbit}; }},
+    TraceField{"titlePhase", [] { return int64_t{titlePhase}; }},
+    TraceField{"titleCursor", [] { return int64_t{titleCursor}; }},
+    TraceField{"endingFrame", [] { return int64_t{endingFrame}; }},
+    TraceField{"closingRise", [] { return int64_t{closingRise}; }},
+    TraceField{"closingFade", [] { return int64_t{closingFade}; }},
     TraceField{"posX", [] { return int64_t{player.posX}; }},
     TraceField{"posY", [] { return int64_t{player.posY}; }},
     TraceField{"posZ", [] { return int64_t{player.posZ}; }},
@@ -45,6 +59,12 @@ constexpr std::array fields{
     TraceField{"hp", [] { return int64_t{player.hp}; }},
     TraceField{"soulPoints", [] { return int64_t{player.soulPoints}; }},
     TraceField{"bossDefeated", [] { return int64_t{bossDefeated}; }},
+    TraceField{"fadeKind", [] { return static_cast<int64_t>(screenFade.fadeKind); }},
+    TraceField{"fadeAlpha", [] { return int64_t{screenFade.fadeAlpha}; }},
+    TraceField{"orbAlpha", [] { return int64_t{statusPanel.orbAlpha}; }},
+    TraceField{"automapHidden", [] { return int64_t{automapHidden}; }},
+    TraceField{"saveChoice", [] { return int64_t{saveChoice}; }},
+    TraceField{"quitChoice", [] { return int64_t{quitChoice}; }},
 };
 
 }  // namespace

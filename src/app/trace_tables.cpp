@@ -1,6 +1,7 @@
 // The tables of the headless trace: the slots of each subsystem, one array each.
 #include <array>
 
+#include "app/ending_state.h"
 #include "app/trace.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/fireballs.h"
@@ -97,7 +98,16 @@ constexpr TraceSlotField crystalFields[] = {
     {"roll", [](int i) { return int64_t{crystalSet.roll[i]}; }},
 };
 
-// In the order of the play frame's updates.
+// The ending's parade, one entry per monster kind.
+constexpr TraceSlotField paradeFields[] = {
+    {"x", [](int k) { return int64_t{paradeX[k]}; }},
+    {"y", [](int k) { return int64_t{paradeY[k]}; }},
+    {"z", [](int k) { return int64_t{paradeZ[k]}; }},
+    {"state", [](int k) { return int64_t{paradeState[k]}; }},
+    {"alpha", [](int k) { return int64_t{paradeAlpha[k]}; }},
+};
+
+// In the order of the play frame's updates, then the ending's.
 constexpr std::array tables{
     TraceTable{"enemies", EnemySlots, enemyFields},
     TraceTable{"effects", EffectSlotCount, effectFields},
@@ -108,6 +118,7 @@ constexpr std::array tables{
     TraceTable{"coin", 1, coinFields, true},
     TraceTable{"crystals", CrystalSlots, crystalFields},
     TraceTable{"fireballs", FireballSlots, fireballFields},
+    TraceTable{"parade", EnemyKindCount, paradeFields},
 };
 static_assert(KeyAnimationSlots == KeySlots);
 

@@ -1,8 +1,12 @@
 #include "app/window_procedure.h"
 
+#include <cstdio>
+
 #include "core/game_state.h"
 #include "app/game_window.h"
 #include "app/model_slots.h"
+#include "app/pad_commands.h"
+#include "app/player_files.h"
 #include "app/prompt_state.h"
 #include "app/save_file.h"
 #include "app/title_state.h"
@@ -42,7 +46,7 @@ void onSpace() {
         titlePhase = 1;
       } else if (titleCursor == 0) {
         gameState = NewGame;
-      } else if (readSaveFile() == 1) {
+      } else if (readSaveFile(playerFiles.saveFile) == 1) {
         gameState = EnterFloor;
         releaseOpeningModels();
       } else {
@@ -70,7 +74,7 @@ void onSpace() {
         soundSystem.playSound(SaveWav);
       } else {
         soundSystem.playSound(KeygetWav);
-        writeSaveFile(currentFloor);
+        writeSaveFile(currentFloor, playerFiles.saveFile);
       }
       gameState = Play;
       break;
@@ -102,7 +106,11 @@ void onKeyDown(uint32_t key) {
     case sys::vk::A:
       if (gameState == Play) automapHidden = automapHidden == 0 ? 1 : 0;
       break;
-    case sys::vk::F12: renderDevice.screenshot(); break;
+    case sys::vk::F12:
+      if (renderDevice.screenshotInto(playerFiles.screenshotFolder).empty())
+        std::fprintf(stderr, "Morvane2: the screenshot could not be saved in %s\n",
+                     playerFiles.screenshotFolder.empty() ? "the working folder" : playerFiles.screenshotFolder.c_str());
+      break;
     default: break;
   }
 }
@@ -112,7 +120,7 @@ void onKeyDown(uint32_t key) {
 void windowProcedure(const sys::WindowMessage& message) {
   switch (message.kind) {
     case sys::MessageKind::Destroy: postQuit(0); break;
-    case sys::MessageKind::KeyDown: onKeyDown(message.key); break;
+    case sys::MessageKind::KeyDown: onKeyDown(keyForPadButton(message.key, gameState)); break;
     case sys::MessageKind::KeyUp:
       if (message.key == sys::vk::Z) player.attackLatch = 0;
       break;

@@ -45,6 +45,15 @@ class EnemyManager {
   // A small bar on the floor under each monster the hero hit lately.
   void drawHealthBars(sys::Device& device, int32_t floor) const;
 
+  // The skeleton of the opening and the title, in slot 0: a Death of scale 1200 at
+  // (4000, 0) standing still. Its state holds the opening's pose number: 0 standing,
+  // 1 walking toward the hero, 2 striking, 3 reeling, 4 falling (each but the walk held at its end).
+  void setUpDemo();
+  // Poses `model` for slot 0's pose number and moves the clip on by one frame.
+  void advanceDemo(Model* model);
+  // Slot 0 drawn with `model`, turned toward the hero, at the time the model holds.
+  void drawDemo(sys::Device& device, Model* model) const;
+
   // The tests of slot i. Each compares x directly and z by magnitude.
   bool touchesHero(int i) const;
   bool touchesEnemy(int i) const;  // another live monster (not dying or fading) within 1000

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/settings.h"
+#include "sys/file/regular_file.h"
 #include "sys/math/matrix.h"
 #include "sys/window/window_system.h"
 
@@ -166,15 +167,13 @@ bool RenderDevice::screenshot(const std::string& path) {
   return image && sys::writePng(path, *image);
 }
 
-bool RenderDevice::screenshot() {
+std::string RenderDevice::screenshotInto(const std::string& folder) {
   for (int n = 1; n < 10000; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "screenshot%04d.png", n);
-    if (std::FILE* existing = std::fopen(name, "rb")) {
-      std::fclose(existing);
-      continue;
-    }
-    return screenshot(name);
+    const std::string path = folder + name;
+    if (sys::pathTaken(path)) continue;  // whatever stands there, never opened
+    return screenshot(path) ? path : std::string();
   }
-  return false;
+  return {};
 }

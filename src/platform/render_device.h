@@ -42,8 +42,9 @@ class RenderDevice {
 
   // Writes the back buffer as a PNG; false when there is nothing to read or it cannot be written.
   bool screenshot(const std::string& path);
-  // The next free "screenshotNNNN.png" in the working directory (F12).
-  bool screenshot();
+  // The next free "screenshotNNNN.png" in `folder` (the working folder when empty), for F12;
+  // the file written, or empty when none could be.
+  std::string screenshotInto(const std::string& folder);
 
   sys::Device* device() const { return device_.get(); }
   const sys::PresentParameters& presentParams() const { return presentParams_; }

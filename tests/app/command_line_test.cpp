@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,6 +34,33 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
   EXPECT_EQ(options.floor, 50);
 }
 
+TEST(CommandLine, ThePlayersOwnOptionsWorkInEveryRun) {
+  CommandLine options;
+  std::string error;
+  ASSERT_TRUE(parse({"--settings", "0,1,1", "--windowed", "--data", "/opt/morvane2", "--version"}, options, error))
+      << error;
+  ASSERT_TRUE(options.settings);
+  EXPECT_EQ(options.settings->resolutionSetting, 1);
+  EXPECT_TRUE(options.windowed);
+  EXPECT_FALSE(options.headless);
+  EXPECT_EQ(options.dataFolder, "/opt/morvane2");
+  EXPECT_TRUE(options.version);
+  ASSERT_TRUE(parse({"--fullscreen"}, options, error)) << error;
+  EXPECT_TRUE(options.fullscreen);
+  EXPECT_FALSE(options.windowed);
+}
+
+TEST(CommandLine, TheEndingForTesting) {
+  CommandLine options;
+  std::string error;
+  ASSERT_TRUE(parse({"--headless", "--ending"}, options, error)) << error;
+  EXPECT_TRUE(options.ending);
+  EXPECT_FALSE(options.floor);
+  ASSERT_TRUE(parse({"--headless"}, options, error)) << error;
+  EXPECT_FALSE(options.ending);
+  EXPECT_NE(std::string(commandLineHelp()).find("  --ending "), std::string::npos);
+}
+
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
   const std::vector<std::vector<const char*>> bad = {
       {"--bogus"},
@@ -48,6 +76,9 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
       {"--gl"},
       {"--input", "keys.txt"},
       {"--record"},
+      {"--windowed", "--fullscreen"},
+      {"--data"},
+      {"--ending", "--floor", "50"},
   };
   for (const auto& args : bad) {
     CommandLine options;

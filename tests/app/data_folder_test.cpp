@@ -1,54 +1,74 @@
-// A run in a folder without the game's data says so once, not once per missing file.
+// The game finds its data beside the program wherever it is started from, and a run
+// that finds none says where it looked, in one line, instead of playing an empty world.
 #include "app/data_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "models/model.h"
 #include "platform/sound_system.h"
 #include "support/sound_fixtures.h"
 #include "sys/audio/recording_audio.h"
-#include "sys/audio/segment_file.h"
 #include "sys/gfx/recording_device.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-class DataFolder : public ::testing::Test {
- protected:
-  void TearDown() override {
-    setModelReport(nullptr);
-    sys::reportMissingSoundFiles(true);
-  }
-  // Everything the start-up loads, with standard error captured.
-  std::string loadEverything() {
-    testing::internal::CaptureStderr();
-    checked_ = checkDataFolder();
-    soundSystem.start(sys::createRecordingAudio());
-    soundSystem.load();
-    soundSystem.shutdown();
-    sys::RecordingDevice device;
-    Model hero;
-    hero.load("x/hero.x", device);
-    return testing::internal::GetCapturedStderr();
-  }
-  fixtures::ScratchDirectory scratch_;
-  bool checked_ = false;
-};
-
-TEST_F(DataFolder, AnEmptyFolderIsNamedInOneLine) {
-  const std::string said = loadEverything();
-  EXPECT_FALSE(checked_);
-  EXPECT_EQ(said, missingDataMessage(std::filesystem::current_path().string()) + "\n");
+TEST(DataFolder, LooksBesideABuiltProgramThenInItsInstalledShareUnlessOneIsNamed) {
+  EXPECT_EQ(dataFolderCandidates("", "/home/p/morvane2/build/"),
+            (std::vector<std::string>{"/home/p/morvane2/build/data", "/home/p/morvane2/share/morvane2"}));
+  EXPECT_EQ(dataFolderCandidates("", "/usr/games/"),
+            (std::vector<std::string>{"/usr/games/data", "/usr/share/morvane2"}));
+  EXPECT_EQ(dataFolderCandidates("elsewhere", "/usr/games/"), std::vector<std::string>{"elsewhere"});
 }
 
-TEST_F(DataFolder, AFolderWithSomeDataStillNamesEachMissingFile) {
+class DataFolderSearch : public ::testing::Test {
+ protected:
+  fs::path folder(const std::string& name) {
+    fs::path path = scratch_.path() / name;
+    fs::create_directories(path);
+    return path;
+  }
+  fixtures::ScratchDirectory scratch_;
+};
+
+TEST_F(DataFolderSearch, NoDataAnywhereNamesEveryPlaceInOneLineAndStaysPut) {
+  const std::vector<std::string> looked = {folder("build/data").string(), (scratch_.path() / "share").string()};
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(enterDataFolder(looked));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, missingDataMessage(looked) + "\n");
+  EXPECT_NE(said.find(looked[0] + ", " + looked[1]), std::string::npos) << said;
+  EXPECT_EQ(fs::current_path(), scratch_.path());
+}
+
+TEST_F(DataFolderSearch, TheFirstFolderWithAnyDataBecomesTheWorkingFolder) {
+  const fs::path empty = folder("empty"), installed = folder("share/morvane2"), later = folder("later");
+  fixtures::writeFile((installed / "Main.mid").string(), fixtures::midi(0.1));
+  fixtures::writeFile((later / "Main.mid").string(), fixtures::midi(0.1));
+  fs::create_directories(later / "x");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(enterDataFolder({empty.string(), installed.string(), later.string()}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(fs::current_path(), installed);
+}
+
+TEST_F(DataFolderSearch, AFolderWithSomeDataStillNamesEachMissingFile) {
   fixtures::writeFile("Main.mid", fixtures::midi(0.1));
-  const std::string said = loadEverything();
-  EXPECT_TRUE(checked_);
-  EXPECT_EQ(said.find("no game data"), std::string::npos);
-  EXPECT_NE(said.find("the sound file \"PAtt.wav\" is missing"), std::string::npos);
-  EXPECT_NE(said.find("x/hero.x: cannot open the file"), std::string::npos);
+  ASSERT_TRUE(holdsGameData("."));
+  testing::internal::CaptureStderr();
+  soundSystem.start(sys::createRecordingAudio());
+  soundSystem.load();
+  soundSystem.shutdown();
+  sys::RecordingDevice device;
+  Model hero;
+  hero.load("x/hero.x", device);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the sound file \"PAtt.wav\" is missing"), std::string::npos) << said;
+  EXPECT_NE(said.find("x/hero.x: cannot open the file"), std::string::npos) << said;
 }
 
 }  // namespace

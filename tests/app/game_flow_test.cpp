@@ -1,6 +1,7 @@
 // The main loop and the state machine, driven headless as the end-to-end tests do.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/entry_point.h"
+#include "app/exit_codes.h"
 #include "core/game_state.h"
 
 namespace {
@@ -19,6 +21,9 @@ class GameFlow : public ::testing::Test {
            ("morvane2_flow_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
+    // The player's folders inside the test's own.
+    ::setenv("XDG_DATA_HOME", (dir_ / "share").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -26,7 +31,7 @@ class GameFlow : public ::testing::Test {
   int run(const std::string& script, std::vector<std::string> extra = {}) {
     std::ofstream(dir_ / "input.txt") << script;
     std::vector<std::string> args = {"morvane2", "--headless", "--seed", "1", "--input", (dir_ / "input.txt").string(),
-                                     "--trace", (dir_ / "trace.jsonl").string()};
+                                     "--trace", (dir_ / "trace.jsonl").string(), "--data", MORVANE2_BINARY_DIR "/data"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -91,6 +96,16 @@ TEST_F(GameFlow, SpaceSkipsTheOpeningAndStartsANewGameOnFloorOne) {
   EXPECT_EQ(field(lines[10], "gameState"), Play);
 }
 
+TEST_F(GameFlow, TheEndingStraightFromTheCommandLineUntilEscape) {
+  EXPECT_EQ(run("700 down Space\n900 down Escape\n", {"--ending", "--frames", "2000"}), 0);
+  auto lines = trace();
+  ASSERT_EQ(lines.size(), 900u);
+  EXPECT_EQ(field(lines[0], "gameState"), Ending);
+  EXPECT_EQ(field(lines[0], "endingFrame"), 0);
+  EXPECT_EQ(field(lines[899], "gameState"), Ending);
+  EXPECT_EQ(field(lines[899], "endingFrame"), 899);
+}
+
 TEST_F(GameFlow, QuittingFromTheQuitPromptExitsWithCodeOne) {
   // Play on floor 3, Escape opens the prompt, Left picks quit, Space confirms.
   EXPECT_EQ(run("5 down Escape\n6 down Left\n7 down Space\n", {"--floor", "3", "--frames", "20"}), 1);
@@ -124,6 +139,42 @@ TEST_F(GameFlow, HoldingRightOnFloorOneStopsAtItsFirstWall) {
 TEST_F(GameFlow, MalformedScriptsStopTheRunBeforeItStarts) {
   EXPECT_EQ(run("3 down Escape\n4 sideways Space\n", {"--frames", "10"}), 2);
   EXPECT_TRUE(trace().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlow, AFolderWithoutTheGameDataStopsTheStartWithItsOwnCode) {
+  std::filesystem::create_directories(dir_ / "empty");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("", {"--data", (dir_ / "empty").string(), "--frames", "1"}), ExitNoGameData);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("is not in " + (dir_ / "empty").string()), std::string::npos) << said;
+  EXPECT_TRUE(trace().empty()) << "nothing ran";
+}
+
+}  // namespace
+
+namespace {
+
+// Without a display the game cannot start: it says so and ends with its own code, not 0.
+TEST_F(GameFlow, NoDisplayEndsTheStartWithItsOwnCode) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string was = display != nullptr ? display : "";
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  std::vector<std::string> args = {"morvane2", "--settings", "0,0,0", "--data", MORVANE2_BINARY_DIR "/data"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStderr();
+  const int code = gameMain(static_cast<int>(argv.size()), argv.data());
+  const std::string said = testing::internal::GetCapturedStderr();
+  ::unsetenv("SDL_VIDEODRIVER");
+  if (!was.empty()) ::setenv("DISPLAY", was.c_str(), 1);
+  EXPECT_EQ(code, ExitNoWindow);
+  EXPECT_NE(said.find("no display"), std::string::npos) << said;
 }
 
 }  // namespace

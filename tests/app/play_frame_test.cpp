@@ -87,6 +87,32 @@ TEST_F(PlayFrame, DrawsInTheGroupsOfThePlayFrame) {
   EXPECT_EQ(draws.back()->state.vertexFormat, sys::ScreenVertexFormat);  // the fade-in
 }
 
+TEST_F(PlayFrame, TheStatusDisplayLiesInItsPlacesOfTheDrawList) {
+  playDraw();
+  const auto draws = rig_.device->draws();
+  auto firstWith = [&](auto pred) {
+    return std::find_if(draws.begin(), draws.end(), pred) - draws.begin();
+  };
+  auto textured = [](int number) {
+    return [number](const DeviceCall* c) { return c->state.texture == bitmapTextures.texture(number); };
+  };
+  const auto underPlane = firstWith(textured(143));
+  const auto panel = firstWith(textured(131));
+  const auto orb = firstWith(textured(152));
+  const auto glass = firstWith(textured(132));
+  const auto automap = firstWith([](const DeviceCall* c) { return c->primitiveCount == 1386; });
+  const auto end = static_cast<std::ptrdiff_t>(draws.size());
+  // Panel after the under plane, orb after the depth-free group, then glass, map, fade.
+  EXPECT_LT(underPlane, panel);
+  EXPECT_LT(panel, orb);
+  EXPECT_LT(orb, glass);
+  EXPECT_LT(glass, automap);
+  EXPECT_LT(automap, end - 2);  // the hero's square and the fade-in follow it
+  EXPECT_EQ(draws[panel]->state.get(RenderState::ZEnable), 1u);
+  EXPECT_EQ(draws[orb]->state.get(RenderState::ZEnable), 1u);
+  EXPECT_EQ(draws[glass]->state.get(RenderState::DestBlend), uint32_t(Blend::InvSrcAlpha));
+}
+
 TEST_F(PlayFrame, PromptsRedrawTheSceneWithoutMovingIt) {
   struct Case {
     GameState prompt;

@@ -27,6 +27,31 @@ TEST_F(SettingsDialog, EachListStartsWithItsHighItemFirstAndSelected) {
   EXPECT_FALSE(dialog.result()) << "the dialog is still up";
 }
 
+TEST(SettingsDialogStart, ItStartsWithTheLastChoices) {
+  settings = Settings{1, 0, 1};
+  sys::DialogState dialog{settingsDialogTemplate()};
+  settingsDialogProcedure(dialog, sys::DialogMessage::InitDialog, 0);
+  EXPECT_EQ(dialog.getCurSel(1000), 1);
+  EXPECT_EQ(dialog.getCurSel(1001), 0);
+  EXPECT_EQ(dialog.getCurSel(1002), 1);
+  EXPECT_EQ(dialog.list(1000)->items, (std::vector<std::string>{"高い", "低い"})) << "the items stay as they are";
+  settingsDialogProcedure(dialog, sys::DialogMessage::Command, sys::IdOk);
+  EXPECT_EQ(settings.filterSetting, 1);
+  EXPECT_EQ(settings.shadingSetting, 1);
+  settings = Settings{};
+}
+
+TEST(SettingsDialogStart, EveryJapaneseTextHasItsEnglishLine) {
+  const sys::DialogTemplate& dialog = settingsDialogTemplate();
+  for (const sys::DialogControl& c : dialog.controls) {
+    if (c.kind != sys::ControlKind::DropDownList && c.kind != sys::ControlKind::DefaultButton) {
+      EXPECT_FALSE(c.english.empty()) << c.text;
+    }
+  }
+  for (const char* item : {"高い", "低い", "１０２４×７６８", "８００×６００"})
+    EXPECT_FALSE(dialog.englishOf(item).empty()) << item;
+}
+
 TEST_F(SettingsDialog, OkWithoutTouchingAnythingChoosesLinear1024AndGouraud) {
   EXPECT_TRUE(settingsDialogProcedure(dialog, sys::DialogMessage::Command, sys::IdOk));
   EXPECT_EQ(dialog.result(), sys::IdOk);

@@ -15,6 +15,7 @@
 #include "app/save_file.h"
 #include "app/title_state.h"
 #include "hud/automap_state.h"
+#include "pickups/save_stone.h"
 #include "player/player.h"
 #include "support/game_rig.h"
 #include "sys/window/virtual_keys.h"
@@ -125,6 +126,69 @@ TEST(WindowProcedure, SavingAtTheStoneAndContinuingFromTheTitle) {
   EXPECT_EQ(demoSkeletonModel, nullptr);
   EXPECT_EQ(backdropModel, nullptr);
   EXPECT_EQ(rig.sounds(), Strings{"play keyget.wav"});
+}
+
+TEST(WindowProcedure, SpaceOpensTheSavePromptOnlyForAHeroWalkingOrStandingAtTheStone) {
+  rig::GameRig rig;
+  currentFloor = 1;
+  saveStone.setUpFloor(1);  // room (11, 5), used from the room to its west
+  struct Case {
+    const char* what;
+    PlayerAction action;
+    int32_t posX;
+    Facing facing;
+    bool opens;
+  } cases[] = {
+      {"standing against it", PlayerAction::Walk, 26480, Facing::Right, true},
+      {"running against it", PlayerAction::Run, 26480, Facing::Right, true},
+      {"from the middle of the room", PlayerAction::Walk, 25000, Facing::Right, false},
+      {"with his back to it", PlayerAction::Walk, 26480, Facing::Left, false},
+      {"guarding", PlayerAction::Guard, 26480, Facing::Right, false},
+      {"striking", PlayerAction::Attack, 26480, Facing::Right, false},
+      {"hurt", PlayerAction::Hurt, 26480, Facing::Right, false},
+      {"dead", PlayerAction::Dead, 26480, Facing::Right, false},
+  };
+  for (const Case& c : cases) {
+    gameState = Play;
+    player.action = c.action;
+    player.posX = c.posX;
+    player.posZ = -12500;
+    player.facing = c.facing;
+    rig.audio->clearEvents();
+    keyDown(vk::Space);
+    EXPECT_EQ(gameState, c.opens ? SavePrompt : Play) << c.what;
+    EXPECT_EQ(rig.sounds(), c.opens ? Strings{"play save.wav"} : Strings{}) << c.what;
+  }
+}
+
+TEST(WindowProcedure, EachPromptReopensOnItsLastChoice) {
+  rig::GameRig rig;
+  struct Case {
+    int32_t prompt;
+    int32_t* choice;
+  } cases[] = {{SavePrompt, &saveChoice}, {QuitPrompt, &quitChoice}};
+  for (const Case& c : cases) {
+    *c.choice = 1;
+    gameState = c.prompt;
+    keyDown(vk::Left);
+    keyDown(vk::Left);
+    EXPECT_EQ(*c.choice, 0);
+    keyDown(vk::Right);
+    keyDown(vk::Right);  // a held arrow repeats, and sounds each time
+    EXPECT_EQ(*c.choice, 1);
+    EXPECT_EQ(rig.sounds(), Strings(4, "play sentaku.wav"));
+    keyDown(vk::Left);
+    keyDown(vk::Escape);  // only Space closes a prompt
+    EXPECT_EQ(gameState, c.prompt);
+    gameState = Play;  // left by the other way out, as the save's return does
+    EXPECT_EQ(*c.choice, 0);
+    rig.audio->clearEvents();
+  }
+  gameState = SavePrompt;
+  keyDown(vk::Space);  // save, with the choice kept from last time
+  EXPECT_EQ(rig.sounds(), Strings{"play keyget.wav"});
+  saveChoice = 1;
+  quitChoice = 1;
 }
 
 TEST(WindowProcedure, ReleasingZClearsTheAttackLatchInEveryState) {

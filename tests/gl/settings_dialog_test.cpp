@@ -24,7 +24,7 @@ TEST(SettingsDialogPicture, DrawsTheDialogAtTwoPixelsPerDialogUnit) {
     std::optional<sys::Image> image = sys::loadImageFile(path);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 326);
-    EXPECT_EQ(image->height, 324);
+    EXPECT_EQ(image->height, 500);
     size_t dark = 0;
     for (size_t i = 0; i < image->rgba.size(); i += 4) dark += image->rgba[i] < 80;
     EXPECT_GT(dark, 1000u) << "texts are drawn (" << font << ")";

@@ -3,6 +3,7 @@
 // taken, each on the frames the game gives them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,7 +48,10 @@ class FloorOneThings : public ::testing::Test {
     // Seed 4: the monsters that appear on the way keep out of it.
     std::vector<std::string> args = {"morvane2", "--headless", "--floor", "1",       "--seed",
                                      "4",        "--input",    script,    "--trace", (dir_ / "trace.jsonl").string(),
-                                     "--frames", "4017"};
+                                     "--frames", "4017", "--data",     MORVANE2_BINARY_DIR "/data"};
+    // The player's folders inside the test's own.
+    ::setenv("XDG_DATA_HOME", (dir_ / "share").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     ASSERT_EQ(gameMain(static_cast<int>(argv.size()), argv.data()), 0);

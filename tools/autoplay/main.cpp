@@ -27,8 +27,8 @@ constexpr const char* Help =
     "  --continue      start from the save file of the work folder instead of a new game\n"
     "  --record FILE   write the run's keys, for morvane2 --headless --input FILE\n"
     "  --trace FILE    the game's trace of every step\n"
-    "  --work DIR      play in DIR (kept), which holds the save file; by default a fresh\n"
-    "                  folder of its own, removed afterwards, so no player's save is touched\n"
+    "  --work DIR      keep the player's folders (the save: DIR/share/morvane2/) in DIR;\n"
+    "                  by default a fresh folder, removed afterwards: no player's save is touched\n"
     "  --steps N       give up after N state steps\n"
 "  --no-guard      never guard against a blow or a fireball: a player the monsters hurt\n"
     "  --verbose       say on standard error what the hero is after as it changes\n"
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "autoplay: %s\n", error.c_str());
     return 2;
   }
-  std::vector<std::string> game{"--headless", "--seed", std::to_string(options.seed)};
+  std::vector<std::string> game{"--headless", "--seed", std::to_string(options.seed), "--data", WorkFolder::dataFolder()};
   if (!options.record.empty()) game.insert(game.end(), {"--record", absolute(options.record)});
   if (!options.trace.empty()) game.insert(game.end(), {"--trace", absolute(options.trace)});
 

@@ -1,4 +1,4 @@
-// The play-through's working folder: the data linked in, the save file kept apart.
+// The play-through's own folder for the player's files: the save kept apart.
 #include "work_folder.h"
 
 #include <cstdlib>
@@ -11,7 +11,6 @@ namespace fs = std::filesystem;
 WorkFolder::~WorkFolder() {
   if (!temporary_) return;
   std::error_code error;
-  fs::current_path(fs::temp_directory_path(error), error);
   fs::remove_all(path_, error);
 }
 
@@ -35,21 +34,9 @@ bool WorkFolder::enter(const std::string& named, std::string& error) {
       return false;
     }
   }
-  // The game's models, sounds and music, from the build's data folder.
-  for (const fs::directory_entry& entry : fs::directory_iterator(MORVANE2_DATA_DIR, failure)) {
-    const fs::path name = entry.path().filename();
-    if (name == "fprintf.txt" || name.string().rfind("fprintf.txt", 0) == 0) continue;
-    const fs::path link = fs::path(path_) / name;
-    std::error_code exists;
-    if (fs::exists(fs::symlink_status(link, exists))) continue;
-    fs::create_symlink(entry.path(), link, failure);
-  }
-  fs::current_path(path_, failure);
-  if (failure) {
-    error = "cannot work in '" + path_ + "'";
-    return false;
-  }
-  // Where a save kept in the player's data folder would go: here too.
-  setenv("XDG_DATA_HOME", path_.c_str(), 1);
+  // The player's folders, as the golden runs keep them: the save lands in share/morvane2/.
+  const std::string share = path_ + "/share", config = path_ + "/config";
+  setenv("XDG_DATA_HOME", share.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   return true;
 }

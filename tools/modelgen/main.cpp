@@ -49,6 +49,7 @@ struct Options {
   std::vector<std::string> only;
   std::filesystem::path previewDir;
   std::vector<float> closeUps;
+  bool verbose = false;  // a line per model: frames, triangles, time
 };
 
 struct Result {
@@ -82,7 +83,7 @@ Result make(const modelgen::CatalogEntry& entry, const Options& o) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: modelgen OUTDIR [--only STEM...] [--preview DIR [--close-ups T,T,...]]\n");
+    std::fprintf(stderr, "usage: modelgen OUTDIR [--only STEM...] [--preview DIR [--close-ups T,T,...]] [--verbose]\n");
     return 2;
   }
   Options o;
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
         o.closeUps.push_back(std::stof(list.substr(0, comma)));
         list = comma == std::string::npos ? "" : list.substr(comma + 1);
       }
+    } else if (arg == "--verbose") {
+      o.verbose = true;
     } else if (arg == "--only") {
       while (i + 1 < argc && argv[i + 1][0] != '-') o.only.push_back(argv[++i]);
     } else {
@@ -131,7 +134,8 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    std::printf("%-9s frames=%zu triangles=%d ms=%.0f\n", entries[i].stem.c_str(), r.frames, r.triangles, r.ms);
+    if (o.verbose)
+      std::printf("%-9s frames=%zu triangles=%d ms=%.0f\n", entries[i].stem.c_str(), r.frames, r.triangles, r.ms);
   }
   return failures == 0 ? 0 : 1;
 }

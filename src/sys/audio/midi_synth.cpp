@@ -1,9 +1,12 @@
 #include "sys/audio/midi_synth.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
 #include "sys/audio/synth_settings.h"
+#include "sys/file/regular_file.h"
 #include "sys/log/debug_output.h"
 
 namespace sys {
@@ -31,9 +34,10 @@ void routeFluidLog() {
 }
 
 bool readable(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
+  FileProblem problem = FileProblem::None;
+  const int fd = openRegularFile(path, problem);
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
 }
 

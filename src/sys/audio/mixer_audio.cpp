@@ -12,6 +12,7 @@
 #include "sys/audio/audio.h"
 #include "sys/audio/decibels.h"
 #include "sys/audio/midi_synth.h"
+#include "sys/audio/quiet_stderr.h"
 #include "sys/audio/segment_file.h"
 #include "sys/audio/synth_settings.h"
 
@@ -39,10 +40,12 @@ class MixerAudio final : public Audio {
   }
 
   bool open(const MixerOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return reportNoDevice();
-    audioStarted_ = true;
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0) return reportNoDevice();
-    deviceOpen_ = true;
+    {
+      QuietStderr quiet;  // the libraries' own lines about a missing sound card
+      audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+      deviceOpen_ = audioStarted_ && Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) == 0;
+    }
+    if (!deviceOpen_) return reportNoDevice();
     Mix_AllocateChannels(channels_);
     synth_ = MidiSynth::create(SampleRate, options.soundFont.empty() ? synth::SoundFontPath : options.soundFont);
     Mix_HookMusic(&MixerAudio::renderMusic, this);
@@ -127,7 +130,7 @@ class MixerAudio final : public Audio {
   };
 
   static bool reportNoDevice() {
-    std::fprintf(stderr, "Morvane2: no audio device (%s); the game runs without sound\n", SDL_GetError());
+    std::fprintf(stderr, "Morvane2: no audio device (%s); the game plays without sound\n", SDL_GetError());
     return false;
   }
 

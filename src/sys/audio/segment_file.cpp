@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "sys/file/regular_file.h"
+
 namespace sys {
 namespace {
 
@@ -126,18 +128,7 @@ bool readTrack(MidiReader& in, uint32_t length, uint64_t& ticks) {
 
 }  // namespace
 
-std::vector<uint8_t> readFileBytes(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return bytes;
-  uint8_t block[65536];
-  size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.insert(bytes.end(), block, block + got);
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) bytes.clear();
-  return bytes;
-}
+std::vector<uint8_t> readFileBytes(const std::string& path) { return readRegularFile(path).bytes; }
 
 bool hasWaveHeader(std::span<const uint8_t> bytes) {
   return bytes.size() >= 12 && tagAt(bytes, 0, "RIFF") && tagAt(bytes, 8, "WAVE");

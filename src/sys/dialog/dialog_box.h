@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sys {
@@ -22,12 +23,21 @@ struct DialogControl {
   int id = -1;  // -1 for controls the procedure never names
   int x = 0, y = 0, width = 0, height = 0;
   std::string text;  // UTF-8
+  // An English line drawn small under the control (beside a group box's title), so
+  // that a player who reads no Japanese can follow the dialog; empty for none.
+  std::string english;
 };
 
 struct DialogTemplate {
   std::string caption;
   int width = 0, height = 0;  // dialog units
   std::vector<DialogControl> controls;
+  // The English of list items, by their text: shown under each item of an open list and
+  // under the chosen item of a closed one.
+  std::vector<std::pair<std::string, std::string>> itemEnglish;
+
+  // The English of an item's text, or empty.
+  const std::string& englishOf(const std::string& item) const;
 };
 
 // Command ids of the two standard buttons.

@@ -2,6 +2,13 @@
 
 namespace sys {
 
+const std::string& DialogTemplate::englishOf(const std::string& item) const {
+  static const std::string none;
+  for (const auto& [text, english] : itemEnglish)
+    if (text == item) return english;
+  return none;
+}
+
 DialogState::DialogState(const DialogTemplate& dialog) {
   for (const DialogControl& c : dialog.controls)
     if (c.kind == ControlKind::DropDownList) lists_[c.id];

@@ -9,6 +9,7 @@ namespace sys {
 namespace {
 
 constexpr float FontPixels = 13.0f;
+constexpr float EnglishPixels = 11.0f;  // the English lines, a little smaller than the Japanese
 
 ImVec2 at(int x, int y) { return ImVec2(float(x * DialogView::Scale), float(y * DialogView::Scale)); }
 
@@ -27,7 +28,10 @@ void loadFont(const DialogTemplate& dialog, const std::string& fontPath) {
   ImFontGlyphRangesBuilder builder;
   builder.AddRanges(io.Fonts->GetGlyphRangesJapanese());
   builder.AddText(dialog.caption.c_str());
-  for (const DialogControl& c : dialog.controls) builder.AddText(c.text.c_str());
+  for (const DialogControl& c : dialog.controls) {
+    builder.AddText(c.text.c_str());
+    builder.AddText(c.english.c_str());
+  }
   static ImVector<ImWchar> ranges;  // must outlive the font atlas build
   ranges.clear();
   builder.BuildRanges(&ranges);
@@ -66,6 +70,20 @@ void boxedText(ImDrawList* draw, ImVec2 origin, const DialogControl& c, ImVec2 i
   draw->PopClipRect();
 }
 
+// A control's English line: just under it, wrapped to its width, in a softer ink.
+void englishLine(ImDrawList* draw, ImVec2 origin, const DialogControl& c) {
+  if (c.english.empty()) return;
+  ImVec2 min(origin.x + at(c.x, c.y).x, origin.y + at(c.x, c.y + c.height).y + 1);
+  draw->AddText(ImGui::GetFont(), EnglishPixels, min, ImGui::GetColorU32(ImVec4(0.22f, 0.24f, 0.30f, 1)),
+                c.english.c_str(), nullptr, at(c.width, 0).x);
+}
+
+// A list item with its English under it.
+std::string itemLabel(const DialogTemplate& dialog, const std::string& item) {
+  const std::string& english = dialog.englishOf(item);
+  return english.empty() ? item : item + "\n" + english;
+}
+
 }  // namespace
 
 DialogView::DialogView(const DialogTemplate& dialog, DialogState& state, const std::string& fontPath)
@@ -98,13 +116,17 @@ std::optional<int> DialogView::layOut() {
     ImVec2 min(origin.x + at(c.x, c.y).x, origin.y + at(c.x, c.y).y);
     ImVec2 max(min.x + at(c.width, c.height).x, min.y + at(c.width, c.height).y);
     switch (c.kind) {
-      case ControlKind::Static: boxedText(draw, origin, c, ImVec2(0, 0)); break;
+      case ControlKind::Static:
+        boxedText(draw, origin, c, ImVec2(0, 0));
+        englishLine(draw, origin, c);
+        break;
       case ControlKind::SunkenStatic:
         draw->AddLine(min, ImVec2(max.x, min.y), shadow);
         draw->AddLine(min, ImVec2(min.x, max.y), shadow);
         draw->AddLine(ImVec2(min.x, max.y), max, light);
         draw->AddLine(ImVec2(max.x, min.y), max, light);
         boxedText(draw, origin, c, ImVec2(2, (max.y - min.y - ImGui::GetFontSize()) / 2));
+        englishLine(draw, origin, c);
         break;
       case ControlKind::GroupBox: {
         float mid = min.y + ImGui::GetFontSize() / 2;
@@ -113,6 +135,16 @@ std::optional<int> DialogView::layOut() {
         draw->AddRectFilled(ImVec2(min.x + 6, mid - 1), ImVec2(min.x + 10 + textSize.x, mid + 1),
                             ImGui::GetColorU32(ImGuiCol_WindowBg));
         draw->AddText(ImVec2(min.x + 8, min.y), ImGui::GetColorU32(ImGuiCol_Text), c.text.c_str());
+        if (!c.english.empty()) {
+          // Beside the title, so the frame stays whole.
+          ImVec2 english = ImGui::CalcTextSize(c.english.c_str());
+          float x = min.x + 16 + textSize.x, y = min.y + (ImGui::GetFontSize() - EnglishPixels) / 2;
+          english.x *= EnglishPixels / ImGui::GetFontSize();
+          draw->AddRectFilled(ImVec2(x - 2, mid - 1), ImVec2(x + english.x + 2, mid + 1),
+                              ImGui::GetColorU32(ImGuiCol_WindowBg));
+          draw->AddText(ImGui::GetFont(), EnglishPixels, ImVec2(x, y),
+                        ImGui::GetColorU32(ImVec4(0.22f, 0.24f, 0.30f, 1)), c.english.c_str());
+        }
         break;
       }
       case ControlKind::DropDownList: {
@@ -124,12 +156,21 @@ std::optional<int> DialogView::layOut() {
         const char* preview = list->selected >= 0 ? list->items[list->selected].c_str() : "";
         if (ImGui::BeginCombo("##list", preview)) {
           for (int i = 0; i < static_cast<int>(list->items.size()); ++i) {
-            if (ImGui::Selectable(list->items[i].c_str(), i == list->selected)) list->selected = i;
+            ImGui::PushID(i);
+            if (ImGui::Selectable(itemLabel(dialog_, list->items[i]).c_str(), i == list->selected)) list->selected = i;
+            ImGui::PopID();
             if (i == list->selected) ImGui::SetItemDefaultFocus();
           }
           ImGui::EndCombo();
         }
         ImGui::PopID();
+        if (list->selected >= 0) {
+          DialogControl chosen = c;
+          chosen.x += 2;
+          chosen.height = 12;  // the closed list's own height; its English goes under it
+          chosen.english = dialog_.englishOf(list->items[list->selected]);
+          englishLine(draw, origin, chosen);
+        }
         break;
       }
       case ControlKind::DefaultButton:

@@ -6,6 +6,8 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include "sys/file/regular_file.h"
+
 namespace sys {
 
 std::optional<Image> decodeImage(std::span<const uint8_t> bytes) {
@@ -23,14 +25,9 @@ std::optional<Image> decodeImage(std::span<const uint8_t> bytes) {
 }
 
 std::optional<Image> loadImageFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  uint8_t buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
-  std::fclose(file);
-  return decodeImage(bytes);
+  FileBytes file = readRegularFile(path);
+  if (file.problem != FileProblem::None) return std::nullopt;
+  return decodeImage(file.bytes);
 }
 
 bool writePng(const std::string& path, const Image& image) {

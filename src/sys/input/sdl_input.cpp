@@ -1,6 +1,8 @@
 #include <SDL.h>
 
 #include "sys/input/input_system.h"
+#include "sys/input/key_positions.h"
+#include "sys/input/sdl_game_pads.h"
 #include "sys/input/sdl_scancode_map.h"
 #include "sys/window/sdl_window_system.h"
 
@@ -29,22 +31,32 @@ class SdlKeyboard final : public KeyboardDevice {
     state.fill(0);
     for (int scancode = 0; scancode < count; ++scancode)
       if (keys[scancode] != 0)
-        if (uint8_t code = dikFromScancode(scancode); code != 0) state[code] = KeyDownBit;
+        if (uint8_t code = boundPosition(dikFromScancode(scancode)); code != 0) state[code] = KeyDownBit;
+    gamePads.addHeldKeys(state);
     return true;
   }
 };
 
 class SdlInput final : public InputSystem {
  public:
-  ~SdlInput() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+  explicit SdlInput(bool pads) : pads_(pads) {}
+  ~SdlInput() override {
+    gamePads.closeAll();
+    if (pads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
   std::unique_ptr<KeyboardDevice> createKeyboardDevice() override { return std::make_unique<SdlKeyboard>(); }
+
+ private:
+  bool pads_;
 };
 
 }  // namespace
 
 std::unique_ptr<InputSystem> createSdlInput() {
   if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return nullptr;
-  return std::make_unique<SdlInput>();
+  // Game controllers are welcome but not needed; they arrive as SDL finds them.
+  return std::make_unique<SdlInput>(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0);
 }
 
 }  // namespace sys

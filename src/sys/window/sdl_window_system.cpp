@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <deque>
 
-#include "sys/window/sdl_key_map.h"
+#include "sys/input/dik_virtual_keys.h"
+#include "sys/input/key_positions.h"
+#include "sys/input/sdl_game_pads.h"
+#include "sys/input/sdl_scancode_map.h"
 #include "sys/window/virtual_keys.h"
+#include "sys/window/window_icon.h"
 #include "sys/window/window_system.h"
 
 namespace sys {
@@ -28,6 +32,7 @@ class SdlWindowSystem final : public WindowSystem {
       std::fprintf(stderr, "Morvane2: cannot create the window: %s\n", SDL_GetError());
       return false;
     }
+    setWindowIcon(window_, WindowIconFile);
     SDL_ShowCursor(SDL_DISABLE);  // no mouse cursor over the game
     return true;
   }
@@ -83,17 +88,23 @@ class SdlWindowSystem final : public WindowSystem {
             if (event.key.repeat == 0) toggleFullScreen();
             break;
           }
-          if (uint32_t key = virtualKeyFromSdl(event.key.keysym.sym); key != 0)
+          if (uint32_t key = keyAt(event.key.keysym.scancode); key != 0)
             queue_.push_back({MessageKind::KeyDown, key, 0});
           break;
         case SDL_KEYUP:
-          if (uint32_t key = virtualKeyFromSdl(event.key.keysym.sym); key != 0)
+          if (uint32_t key = keyAt(event.key.keysym.scancode); key != 0)
             queue_.push_back({MessageKind::KeyUp, key, 0});
           break;
         default:
+          gamePads.handleEvent(event, queue_);
           break;
       }
     }
+  }
+
+  // Key messages name a key by its place on the keyboard, as the polled keyboard does.
+  static uint32_t keyAt(SDL_Scancode scancode) {
+    return virtualKeyFromDik(boundPosition(dikFromScancode(scancode)));
   }
 
   void toggleFullScreen() {

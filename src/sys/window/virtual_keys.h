@@ -24,6 +24,8 @@ constexpr uint32_t X = 0x58;
 constexpr uint32_t Z = 0x5A;
 constexpr uint32_t F1 = 0x70;  // F1 .. F12 are 0x70 .. 0x7B
 constexpr uint32_t F12 = 0x7B;
+constexpr uint32_t PadStart = 0xCF;  // a game controller's Start (Menu) button
+constexpr uint32_t PadBack = 0xD0;   // its Back (View) button
 }  // namespace vk
 
 }  // namespace sys

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "sys/file/regular_file.h"
 #include "sys/xfile/body_reader.h"
 #include "sys/xfile/document.h"
 #include "sys/xfile/mszip.h"
@@ -120,10 +121,11 @@ Document readDocumentFile(const std::string& path) {
     doc.error = why;
     return doc;
   };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return failed("cannot open the file");
+  FileProblem problem = FileProblem::None;
+  const int fd = openRegularFile(path, problem);
+  if (fd < 0) return failed(problem == FileProblem::NotRegular ? "cannot read the file" : "cannot open the file");
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
     ::close(fd);
     return failed("cannot read the file");
   }

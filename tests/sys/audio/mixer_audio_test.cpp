@@ -132,12 +132,19 @@ TEST_F(MixerAudio, WavIsNoMusicAndMidiNoEffect) {
 }
 
 TEST(MixerAudioDevice, NoDeviceWarnsOnceAndGivesNothing) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(sys::createMixerAudio(), nullptr);
-  std::string warnings = testing::internal::GetCapturedStderr();
-  EXPECT_NE(warnings.find("no audio device"), std::string::npos) << warnings;
-  EXPECT_EQ(warnings.find('\n'), warnings.size() - 1) << warnings;
+  // An unknown driver; and ALSA asked for a card that is not there, which makes the ALSA
+  // library print its own lines, which the player must not see.
+  setenv("ALSA_CARD", "morvane2-no-such-card", 1);
+  for (const char* driver : {"no-such-driver", "alsa"}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sys::createMixerAudio(), nullptr) << driver;
+    std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("no audio device"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("the game plays without sound"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find('\n'), warnings.size() - 1) << driver << ": " << warnings;
+  }
+  unsetenv("ALSA_CARD");
 }
 
 }  // namespace
