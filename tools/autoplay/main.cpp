@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (code == 2) return 2;
   report.finish(player.outcome().empty() ? "the game ended by itself" : player.outcome());
-  std::fprintf(stderr, "autoplay: %.1f s; lowest hp %d on floor %d; %d deaths\n", seconds, report.lowestHp(),
-               report.lowestHpFloor(), report.deaths());
+  std::fprintf(stderr, "autoplay: %.1f s, %d deaths", seconds, report.deaths());
+  if (report.lowestHp() < 100) std::fprintf(stderr, ", lowest hp %d on floor %d", report.lowestHp(), report.lowestHpFloor());
+  std::fprintf(stderr, "\n");
   return player.goalReached() ? 0 : 1;
 }
