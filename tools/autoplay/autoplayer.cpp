@@ -8,6 +8,8 @@
 #include "combat.h"
 #include "core/game_state.h"
 #include "core/saved_progress.h"
+#include "dungeon/floor_data.h"
+#include "dungeon/floor_walk.h"
 #include "dungeon/stairs_state.h"
 #include "enemies/enemy_manager.h"
 #include "hud/screen_fade.h"
@@ -63,23 +65,19 @@ bool anyDoorTurning() {
 }
 
 // The rooms behind door 0 of the last floor, but the boss's own: where the hero waits
-// for the boss once the door is open.
-std::vector<Room> behindBossDoor(const FloorRoutes& routes, const HeroPlace& place) {
+// for the boss once the door is open (the boss does not appear where the hero stands).
+std::vector<Room> behindBossDoor() {
+  static const FloorData shipped{floorMap, floorLayout};
+  const FloorWalk walk(shipped, LastFloor);
+  DoorMask first = 0;
+  for (size_t i = 0; i < walk.doors().size(); ++i)
+    if (walk.doors()[i].slot == 0) first = DoorMask{1} << i;
+  const RoomSet before = walk.reach(0), after = walk.reach(first);
   std::vector<Room> rooms;
-  if (doorSet.facing[0] == 0) return rooms;
-  const int32_t z = std::abs(doorSet.z[0]);
-  const bool acrossZ = doorSet.facing[0] == 1 || doorSet.facing[0] == 3;
-  const Room a = acrossZ ? Room{doorSet.x[0] / CellSize, (z - 2000) / CellSize}
-                         : Room{(doorSet.x[0] - 2000) / CellSize, z / CellSize};
-  const Room b = acrossZ ? Room{a.x, a.z + 1} : Room{a.x + 1, a.z};
-  // The side of the door farther from the hero is behind it.
-  const Room side[1] = {a};
-  const RoomCosts toA = routes.costsTo(side);
-  const Room behind = costFrom(toA, place) < NoWay && costFrom(toA, place) <= 1 ? b : a;
-  const Room other = behind == a ? b : a;
-  for (int32_t facing = 0; facing <= 4; ++facing) {
-    const Room room = facing == 0 ? behind : stepToward(behind, facing);
-    if (!(room == BossRoom) && !(room == other) && routes.enterable(room)) rooms.push_back(room);
+  for (int i = 0; i < RoomCount; ++i) {
+    const Room room = roomOfIndex(i);
+    if (after.test(static_cast<size_t>(i)) && !before.test(static_cast<size_t>(i)) && !(room == BossRoom))
+      rooms.push_back(room);
   }
   return rooms;
 }
@@ -321,7 +319,7 @@ Autoplayer::Target Autoplayer::chooseTarget(const HeroPlace& place) {
 
   if (bossFloor) {
     if (bossDefeated == 0) {
-      target = {Aim::BossDoor, -1, behindBossDoor(routes_, place)};
+      target = {Aim::BossDoor, -1, behindBossDoor()};
       return target;
     }
     target = {Aim::Dog, -1, {}};
