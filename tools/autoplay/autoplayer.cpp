@@ -262,7 +262,8 @@ Autoplayer::Target Autoplayer::chooseTarget(const HeroPlace& place) {
   const int32_t floor = currentFloor;
   auto reachable = [&](Target& target) {
     if (target.goals.empty()) return false;
-    return costFrom(routes_.costsTo(target.goals), place) < NoWay;
+    target.costs = routes_.costsTo(target.goals);
+    return costFrom(target.costs, place) < NoWay;
   };
   Target target;
 
@@ -271,65 +272,68 @@ Autoplayer::Target Autoplayer::chooseTarget(const HeroPlace& place) {
     if (player.hp < HealBelow) healing_ = true;
     if (player.hp >= 100) healing_ = false;
     if (healing_) {
-      target = {Aim::Heal, -1, {circle}};
+      target = {Aim::Heal, {circle}};
       if (reachable(target)) return target;
       healing_ = false;
     }
   }
 
-  target = {Aim::Key, -1, {}};
+  target = {Aim::Key, {}};
   for (int slot = 0; slot < KeySlots; ++slot)
     if (keySet.present[slot] != 0) target.goals.push_back(roomOf(keySet.x[slot], keySet.z[slot]));
   if (reachable(target)) return target;
 
-  target = {Aim::Hunt, -1, {}};
+  target = {Aim::Hunt, {}};
   const bool bossFloor = floor == LastFloor;
   for (int i = 0; i < EnemySlots; ++i) {
     if (!enemyManager.live(i) || enemyManager.kind[i] == EnemyKind::Dog) continue;
     if (bossFloor || player.level < floor + HuntAbove)
       target.goals.push_back(nearestRoom(enemyManager.posX[i], enemyManager.posZ[i]));
   }
-  if (!target.goals.empty()) {
-    const int cost = costFrom(routes_.costsTo(target.goals), place);
-    if (cost < NoWay && (bossFloor || cost <= HuntRange)) return target;
-  }
+  if (reachable(target) && (bossFloor || costFrom(target.costs, place) <= HuntRange)) return target;
 
-  target = {Aim::Crystal, -1, {}};
+  target = {Aim::Crystal, {}};
   for (int slot = 0; slot < CrystalSlots; ++slot)
     if (crystalSet.present[slot] != 0 && crystalSet.state[slot] == static_cast<int32_t>(CrystalState::Standing))
       target.goals.push_back(roomOf(crystalSet.x[slot], crystalSet.z[slot]));
   if (reachable(target)) return target;
 
   if (coin.present != 0) {
-    target = {Aim::Coin, -1, {roomOf(coin.x, coin.z)}};
+    target = {Aim::Coin, {roomOf(coin.x, coin.z)}};
     if (reachable(target)) return target;
   }
 
   if (saveStone.facing != 0 && !savedHere_ && player.hp >= SaveFrom) {
-    target = {Aim::Stone, -1, {roomOf(saveStone.x, saveStone.z)}};
+    target = {Aim::Stone, {roomOf(saveStone.x, saveStone.z)}};
     if (reachable(target)) return target;
   }
 
   if (magicCircle.present != 0 && player.hp < TopUpBelow) {
     healing_ = true;
-    target = {Aim::Heal, -1, {circle}};
+    target = {Aim::Heal, {circle}};
     if (reachable(target)) return target;
     healing_ = false;
   }
 
   if (bossFloor) {
     if (bossDefeated == 0) {
-      target = {Aim::BossDoor, -1, behindBossDoor()};
+      target = {Aim::BossDoor, behindBossDoor()};
+      reachable(target);
       return target;
     }
-    target = {Aim::Dog, -1, {}};
+    target = {Aim::Dog, {}};
     for (int i = 0; i < EnemySlots; ++i)
       if (enemyManager.live(i) && enemyManager.kind[i] == EnemyKind::Dog)
         target.goals.push_back(nearestRoom(enemyManager.posX[i], enemyManager.posZ[i]));
+    reachable(target);
     return target;
   }
 
-  if (hasDownStair != 0) return {Aim::Stairs, -1, {roomOf(downStairX, downStairZ)}};
+  if (hasDownStair != 0) {
+    target = {Aim::Stairs, {roomOf(downStairX, downStairZ)}};
+    reachable(target);
+    return target;
+  }
   return {};
 }
 
@@ -350,7 +354,7 @@ bool Autoplayer::actOn(const Target& target, const HeroPlace& place) {
       if (hand_.held(PlayerKey::X)) hand_.hold(PlayerKey::Space);
       return true;
     case Aim::BossDoor:
-      return atCorner(place) && costFrom(routes_.costsTo(target.goals), place) == 0;  // waiting for the boss
+      return atCorner(place) && costFrom(target.costs, place) == 0;  // waiting for the boss
     case Aim::Dog:
       // Close by, straight at it: walking into the dog is what ends the game.
       for (int i = 0; i < EnemySlots; ++i) {
@@ -378,8 +382,7 @@ void Autoplayer::walkTo(const Target& target, const HeroPlace& place) {
     return;
   }
   bool stuck = false;
-  const RoomCosts costs = routes_.costsTo(target.goals);
-  const Facing arrow = arrowAlong(routes_, costs, place, stuck);
+  const Facing arrow = arrowAlong(routes_, target.costs, place, stuck);
   if (stuck) {
     if (++noWayFrames_ > 600) stop("stuck: no way to what is left to do, " + where());
     return;

@@ -44,8 +44,8 @@ class Autoplayer : public KeyboardPlayer {
   enum class Aim { None, Heal, Key, Hunt, Crystal, Coin, Stone, Stairs, BossDoor, Dog };
   struct Target {
     Aim aim = Aim::None;
-    int slot = -1;
     std::vector<Room> goals;
+    RoomCosts costs{};  // from every room to the nearest goal
   };
 
   void menus();

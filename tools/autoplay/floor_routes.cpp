@@ -2,6 +2,10 @@
 #include "floor_routes.h"
 
 #include <cstdlib>
+#include <functional>
+#include <queue>
+#include <utility>
+#include <vector>
 
 #include "core/saved_progress.h"
 #include "dungeon/cell_code.h"
@@ -77,27 +81,27 @@ int FloorRoutes::stepCost(Room from, Room to) const {
 RoomCosts FloorRoutes::costsTo(std::span<const Room> goals) const {
   RoomCosts costs;
   costs.fill(NoWay);
-  std::array<bool, RoomCount> done{};
-  for (Room goal : goals)
-    if (isInnerRoom(goal)) costs[at(goal)] = 0;
   // Dijkstra over the 135 rooms, backwards from the goals: a room is only walked
   // through when the hero can enter it.
-  for (;;) {
-    int best = -1;
-    for (int i = 0; i < RoomCount; ++i)
-      if (!done[static_cast<size_t>(i)] && costs[static_cast<size_t>(i)] < NoWay &&
-          (best < 0 || costs[static_cast<size_t>(i)] < costs[static_cast<size_t>(best)]))
-        best = i;
-    if (best < 0) break;
-    done[static_cast<size_t>(best)] = true;
-    const Room room = roomOfIndex(best);
+  using Entry = std::pair<int, int>;  // cost, room index
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+  for (Room goal : goals) {
+    if (!isInnerRoom(goal)) continue;
+    costs[at(goal)] = 0;
+    open.push({0, roomIndex(goal)});
+  }
+  while (!open.empty()) {
+    const auto [cost, index] = open.top();
+    open.pop();
+    if (cost != costs[static_cast<size_t>(index)]) continue;  // a dearer way found earlier
+    const Room room = roomOfIndex(index);
     for (int32_t facing = 1; facing <= 4; ++facing) {
       const Room from = stepToward(room, facing);
       if (!enterable(from)) continue;
-      const int cost = stepCost(from, room);
-      if (cost < 0) continue;
-      const int total = costs[static_cast<size_t>(best)] + cost;
-      if (total < costs[at(from)]) costs[at(from)] = total;
+      const int step = stepCost(from, room);
+      if (step < 0 || cost + step >= costs[at(from)]) continue;
+      costs[at(from)] = cost + step;
+      open.push({cost + step, roomIndex(from)});
     }
   }
   return costs;
