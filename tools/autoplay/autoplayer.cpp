@@ -116,6 +116,7 @@ bool Autoplayer::afterStep(uint64_t step) {
   floorSeen_ = currentFloor;
   if ((gameState == LoadEnding || gameState == Ending) && !ending_) {
     ending_ = true;
+    report_.floorLeft(LastFloor, player.level, keysHeld, crystalsBroken, coinsCollected);  // into the ending
     stop("ending reached at step " + std::to_string(step));
   }
   if (!stopped_ && report_.deaths() >= goal_.mostDeaths)
