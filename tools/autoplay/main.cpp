@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
   const int code = playGame(game, player);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (code == 2) return 2;
-  report.finish(player.outcome().empty() ? "the game ended by itself" : player.outcome());
+  report.finish(player.outcome().empty() ? "the game ended by itself, exit code " + std::to_string(code)
+                                         : player.outcome());
   std::fprintf(stderr, "autoplay: %.1f s, %d deaths", seconds, report.deaths());
   if (report.lowestHp() < 100) std::fprintf(stderr, ", lowest hp %d on floor %d", report.lowestHp(), report.lowestHpFloor());
   std::fprintf(stderr, "\n");
