@@ -21,8 +21,8 @@ struct PlayThrough {
 };
 
 PlayThrough play(int seed) {
-  const std::string report = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-                             "/play_through." + std::to_string(seed) + ".txt";
+  const std::string report = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/play_through." +
+                             std::to_string(seed) + ".txt";
   const std::string command =
       std::string("'") + Autoplay + "' --seed " + std::to_string(seed) + " > '" + report + "' 2>/dev/null";
   const auto start = std::chrono::steady_clock::now();

@@ -1,11 +1,12 @@
 // The player in the menus: the opening skipped, a new game from the title (or the save
 // when asked to continue), back to the opening when dead, the way home afterwards.
+#include "autoplayer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <vector>
 
-#include "autoplayer.h"
 #include "core/game_state.h"
 #include "player/player.h"
 #include "support/fresh_game.h"
@@ -54,7 +55,8 @@ TEST_F(AutoplayerMenus, TheDeadHeroHoldsSpaceAndTheRunCountsTheDeath) {
   EXPECT_FALSE(autoplayer.afterStep(step_));
   EXPECT_EQ(report_.deaths(), 1);
   EXPECT_EQ(report_.tally(3).deaths, 1);
-  EXPECT_EQ(step(autoplayer), (std::vector<KeyChange>{{PlayerKey::Space, true}}));  // the polled Space: back to the opening
+  EXPECT_EQ(step(autoplayer),
+            (std::vector<KeyChange>{{PlayerKey::Space, true}}));  // the polled Space: back to the opening
   EXPECT_FALSE(autoplayer.afterStep(step_));
   EXPECT_EQ(report_.deaths(), 1);  // one death, however long he lies there
 }

@@ -1,9 +1,10 @@
 // The player's reading of the fight: a blow lands on the frame it foresees, a guard it
 // asks for blocks it, a fireball arrives when and where it says, and the hero's own
 // swing makes its hit test when it says.
+#include "combat.h"
+
 #include <gtest/gtest.h>
 
-#include "combat.h"
 #include "support/enemy_floor.h"
 
 namespace {

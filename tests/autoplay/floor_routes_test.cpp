@@ -1,6 +1,8 @@
 // The player's ways through a floor: the same shortest walks the floor check proves,
 // closed doors only with a key and at a price, the rooms of the things never entered
 // but walked up to, and where the hero stands on his lines.
+#include "floor_routes.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,7 +11,6 @@
 #include "dungeon/floor_data.h"
 #include "dungeon/floor_walk.h"
 #include "dungeon/stairs_placement.h"
-#include "floor_routes.h"
 #include "pickups/coin.h"
 #include "pickups/crystal_set.h"
 #include "pickups/door_set.h"
@@ -126,11 +127,11 @@ TEST(HeroPlace, OnACornerBetweenTwoRoomsOrWithinAStepOfACorner) {
     Facing towardNear, towardFar;
   };
   const Case cases[] = {
-      {7500, -5000, {3, 2}, {3, 2}, Facing::None, Facing::None},     // on the corner
-      {8500, -5000, {3, 2}, {4, 2}, Facing::Left, Facing::Right},    // along the row
-      {7500, -6000, {3, 2}, {3, 3}, Facing::Up, Facing::Down},       // along the column
-      {7570, -5000, {3, 2}, {3, 2}, Facing::None, Facing::None},     // a running step past it
-      {7500, -4930, {3, 2}, {3, 2}, Facing::None, Facing::None},     // a running step short of it
+      {7500, -5000, {3, 2}, {3, 2}, Facing::None, Facing::None},   // on the corner
+      {8500, -5000, {3, 2}, {4, 2}, Facing::Left, Facing::Right},  // along the row
+      {7500, -6000, {3, 2}, {3, 3}, Facing::Up, Facing::Down},     // along the column
+      {7570, -5000, {3, 2}, {3, 2}, Facing::None, Facing::None},   // a running step past it
+      {7500, -4930, {3, 2}, {3, 2}, Facing::None, Facing::None},   // a running step short of it
       {9930, -5000, {4, 2}, {4, 2}, Facing::None, Facing::None},
       {9900, -5000, {3, 2}, {4, 2}, Facing::Left, Facing::Right},  // more than a step short
   };
@@ -167,8 +168,9 @@ TEST(ArrowAlong, TheArrowsLeadRoomByRoomAlongAShortestWalk) {
   EXPECT_EQ(rooms, walk.walk(lift, 0).value_or(-1));
   // Halfway between two rooms he goes on to the end that costs less, counting the way there.
   bool stuck = false;
-  const Room first = stepToward(walk.start(), static_cast<int32_t>(arrowAlong(routes, costs,
-      heroPlace(roomCornerX(walk.start().x), roomCornerZ(walk.start().z)), stuck)));
+  const Room first = stepToward(
+      walk.start(), static_cast<int32_t>(arrowAlong(
+                        routes, costs, heroPlace(roomCornerX(walk.start().x), roomCornerZ(walk.start().z)), stuck)));
   const int32_t midX = (roomCornerX(walk.start().x) + roomCornerX(first.x)) / 2;
   const int32_t midZ = (roomCornerZ(walk.start().z) + roomCornerZ(first.z)) / 2;
   const Facing onward = arrowAlong(routes, costs, heroPlace(midX, midZ), stuck);

@@ -1,10 +1,10 @@
 // The player's hand: a held key goes down once and up once, a tap goes down and up in
 // the same step, so that only the key messages see it.
+#include "key_hand.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "key_hand.h"
 
 namespace {
 

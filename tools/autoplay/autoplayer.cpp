@@ -52,7 +52,9 @@ PlayerKey arrowKey(Facing facing) {
 
 Room roomOf(int32_t x, int32_t z) { return {roomXOf(x), roomZOf(z)}; }
 // The room a monster is in or walking into: its nearest corner.
-Room nearestRoom(int32_t x, int32_t z) { return {(x + CellSize / 2) / CellSize, (std::abs(z) + CellSize / 2) / CellSize}; }
+Room nearestRoom(int32_t x, int32_t z) {
+  return {(x + CellSize / 2) / CellSize, (std::abs(z) + CellSize / 2) / CellSize};
+}
 
 bool atCorner(const HeroPlace& place) { return place.near == place.far; }
 
@@ -134,8 +136,8 @@ void Autoplayer::stop(const std::string& why) {
 
 std::string Autoplayer::where() const {
   char text[160];
-  std::snprintf(text, sizeof text, "on floor %" PRId32 " at room (%d, %d), hp %" PRId32 ", level %" PRId32
-                ", at step %" PRIu64,
+  std::snprintf(text, sizeof text,
+                "on floor %" PRId32 " at room (%d, %d), hp %" PRId32 ", level %" PRId32 ", at step %" PRIu64,
                 currentFloor, roomXOf(player.posX), roomZOf(player.posZ), player.hp, player.level, step_);
   return text;
 }
@@ -200,7 +202,7 @@ void Autoplayer::play() {
     hand_.hold(PlayerKey::Space);  // back to the opening, and from the title to the last save
     return;
   }
-  if (descendState != 0 || ascending != 0) return;                       // riding the lift
+  if (descendState != 0 || ascending != 0) return;                                    // riding the lift
   if (currentFloor == LastFloor && screenFade.fadeKind == FadeKind::FadeOut) return;  // the dog: the ending fades in
 
   // A blow or a fireball about to land: guard against it, unless the hero's own swing
@@ -208,8 +210,7 @@ void Autoplayer::play() {
   const Threat threat = goal_.guards ? soonestThreat(2) : Threat{};
   if (threat.in != 0) {
     const int hitIn = heroHitIn();
-    if (threat.from >= 0 && hitIn > 0 && hitIn <= threat.in && player.enemyAt(TestShape::Strike) == threat.from)
-      return;
+    if (threat.from >= 0 && hitIn > 0 && hitIn <= threat.in && player.enemyAt(TestShape::Strike) == threat.from) return;
     if (player.action != PlayerAction::Attack || player.hitDone == 0) guard(threat.guard);
     return;
   }
@@ -249,9 +250,11 @@ void Autoplayer::play() {
   const HeroPlace place = heroPlace(player.posX, player.posZ);
   const Target target = chooseTarget(place);
   if (goal_.verbose && target.aim != lastAim_) {
-    static constexpr const char* names[] = {"none", "heal", "key", "hunt", "crystal", "coin", "stone", "stairs", "boss door", "dog"};
-    std::fprintf(stderr, "step %" PRIu64 " floor %" PRId32 " (%" PRId32 ", %" PRId32 ") hp %" PRId32 " level %" PRId32 ": %s\n", step_,
-                 currentFloor, player.posX, player.posZ, player.hp, player.level, names[static_cast<int>(target.aim)]);
+    static constexpr const char* names[] = {"none", "heal",  "key",    "hunt",      "crystal",
+                                            "coin", "stone", "stairs", "boss door", "dog"};
+    std::fprintf(
+        stderr, "step %" PRIu64 " floor %" PRId32 " (%" PRId32 ", %" PRId32 ") hp %" PRId32 " level %" PRId32 ": %s\n",
+        step_, currentFloor, player.posX, player.posZ, player.hp, player.level, names[static_cast<int>(target.aim)]);
   }
   lastAim_ = target.aim;
   if (target.aim == Aim::None) return;
@@ -346,16 +349,14 @@ bool Autoplayer::actOn(const Target& target, const HeroPlace& place) {
       wantSave_ = true;
       hand_.tap(PlayerKey::Space);
       return true;
-    case Aim::Heal:
-      return atCorner(place) && place.near == target.goals.front();  // stand on the circle until healed
+    case Aim::Heal: return atCorner(place) && place.near == target.goals.front();  // stand on the circle until healed
     case Aim::Stairs:
       if (!atCorner(place) || player.onDownStairs() == 0) return false;
       // Guarding, so that Space cannot open the save prompt of a stone beside the lift.
       hand_.hold(PlayerKey::X);
       if (hand_.held(PlayerKey::X)) hand_.hold(PlayerKey::Space);
       return true;
-    case Aim::BossDoor:
-      return atCorner(place) && costFrom(target.costs, place) == 0;  // waiting for the boss
+    case Aim::BossDoor: return atCorner(place) && costFrom(target.costs, place) == 0;  // waiting for the boss
     case Aim::Dog:
       // Close by, straight at it: walking into the dog is what ends the game.
       for (int i = 0; i < EnemySlots; ++i) {

@@ -12,8 +12,8 @@
 
 // What the play-through is asked to do.
 struct AutoplayGoal {
-  int32_t untilFloor = 0;   // stop once this floor is left behind; 0 plays to the ending
-  bool fromSave = false;    // continue from the save file instead of a new game
+  int32_t untilFloor = 0;  // stop once this floor is left behind; 0 plays to the ending
+  bool fromSave = false;   // continue from the save file instead of a new game
   uint64_t stepLimit = 20'000'000;
   int32_t mostDeaths = 40;  // give up after this many
   bool guards = true;       // false: never guards against a blow or a fireball (takes them all)

@@ -7,9 +7,9 @@
 
 // A blow or fireball on its way to the hero.
 struct Threat {
-  int in = 0;                       // frames until it lands (1: in the coming step); 0 none
-  Facing guard = Facing::None;      // the facing that blocks it
-  int from = -1;                    // the monster's slot; -1 for a fireball
+  int in = 0;                   // frames until it lands (1: in the coming step); 0 none
+  Facing guard = Facing::None;  // the facing that blocks it
+  int from = -1;                // the monster's slot; -1 for a fireball
 };
 
 // Frames until monster `slot`'s swing deals its blow (1: in the coming step), or 0 when

@@ -115,9 +115,11 @@ HeroPlace heroPlace(int32_t x, int32_t z) {
   const int32_t offX = x % CellSize, offZ = az % CellSize;
   // A step can carry the hero just past a corner he walks through: that close, he is there.
   if (offX != 0 && offX <= AtCorner) return {place.near, place.near};
-  if (offX != 0 && CellSize - offX <= AtCorner) return {Room{place.near.x + 1, place.near.z}, Room{place.near.x + 1, place.near.z}};
+  if (offX != 0 && CellSize - offX <= AtCorner)
+    return {Room{place.near.x + 1, place.near.z}, Room{place.near.x + 1, place.near.z}};
   if (offZ != 0 && offZ <= AtCorner) return {place.near, place.near};
-  if (offZ != 0 && CellSize - offZ <= AtCorner) return {Room{place.near.x, place.near.z + 1}, Room{place.near.x, place.near.z + 1}};
+  if (offZ != 0 && CellSize - offZ <= AtCorner)
+    return {Room{place.near.x, place.near.z + 1}, Room{place.near.x, place.near.z + 1}};
   if (offX != 0) {
     place.far = {place.near.x + 1, place.near.z};
     place.toNear = offX;

@@ -39,10 +39,10 @@ class FloorRoutes {
 // Where the hero stands: the room whose corner he is at (or within a step of), or the
 // two rooms of the line he is walking between.
 struct HeroPlace {
-  Room near;              // the room he is at, or the one north or west of him
-  Room far;               // the room south or east of him; `near` when at a corner
-  int32_t toNear = 0;     // world units to the near corner
-  int32_t toFar = 0;      // world units to the far corner
+  Room near;           // the room he is at, or the one north or west of him
+  Room far;            // the room south or east of him; `near` when at a corner
+  int32_t toNear = 0;  // world units to the near corner
+  int32_t toFar = 0;   // world units to the far corner
   Facing towardNear = Facing::None;
   Facing towardFar = Facing::None;
 };

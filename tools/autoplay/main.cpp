@@ -30,7 +30,7 @@ constexpr const char* Help =
     "  --work DIR      keep the player's folders (the save: DIR/share/morvane2/) in DIR;\n"
     "                  by default a fresh folder, removed afterwards: no player's save is touched\n"
     "  --steps N       give up after N state steps\n"
-"  --no-guard      never guard against a blow or a fireball: a player the monsters hurt\n"
+    "  --no-guard      never guard against a blow or a fireball: a player the monsters hurt\n"
     "  --verbose       say on standard error what the hero is after as it changes\n"
     "Exit code: 0 when the ending is reached (with --until: when floor F is left behind),\n"
     "1 when the run ends short of it, 2 for a wrong command line.\n";
@@ -60,12 +60,14 @@ bool parse(int argc, char** argv, Options& out, std::string& error) {
     };
     std::string_view v;
     if (arg == "--seed") {
-      if (!value(v) || !number(v, out.seed)) return error = error.empty() ? "--seed takes a whole number" : error, false;
+      if (!value(v) || !number(v, out.seed))
+        return error = error.empty() ? "--seed takes a whole number" : error, false;
     } else if (arg == "--until") {
       if (!value(v) || !number(v, out.goal.untilFloor) || out.goal.untilFloor < 1 || out.goal.untilFloor > 49)
         return error = error.empty() ? "--until takes a floor from 1 to 49" : error, false;
     } else if (arg == "--steps") {
-      if (!value(v) || !number(v, out.goal.stepLimit)) return error = error.empty() ? "--steps takes a whole number" : error, false;
+      if (!value(v) || !number(v, out.goal.stepLimit))
+        return error = error.empty() ? "--steps takes a whole number" : error, false;
     } else if (arg == "--no-guard") {
       out.goal.guards = false;
     } else if (arg == "--verbose") {
@@ -110,7 +112,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "autoplay: %s\n", error.c_str());
     return 2;
   }
-  std::vector<std::string> game{"--headless", "--seed", std::to_string(options.seed), "--data", WorkFolder::dataFolder()};
+  std::vector<std::string> game{"--headless", "--seed", std::to_string(options.seed), "--data",
+                                WorkFolder::dataFolder()};
   if (!options.record.empty()) game.insert(game.end(), {"--record", absolute(options.record)});
   if (!options.trace.empty()) game.insert(game.end(), {"--trace", absolute(options.trace)});
 
@@ -128,7 +131,8 @@ int main(int argc, char** argv) {
   report.finish(player.outcome().empty() ? "the game ended by itself, exit code " + std::to_string(code)
                                          : player.outcome());
   std::fprintf(stderr, "autoplay: %.1f s, %d deaths", seconds, report.deaths());
-  if (report.lowestHp() < 100) std::fprintf(stderr, ", lowest hp %d on floor %d", report.lowestHp(), report.lowestHpFloor());
+  if (report.lowestHp() < 100)
+    std::fprintf(stderr, ", lowest hp %d on floor %d", report.lowestHp(), report.lowestHpFloor());
   std::fprintf(stderr, "\n");
   return player.goalReached() ? 0 : 1;
 }
