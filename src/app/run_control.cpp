@@ -1,8 +1,6 @@
 // Around the state steps: scripted keys, the recording, the trace, screenshots, the step limit.
 #include "app/run_control.h"
 
-#include <cstdio>
-
 #include "platform/render_device.h"
 
 bool RunControl::prepare(const CommandLine& options, std::string& error) {
@@ -28,6 +26,9 @@ bool RunControl::startRecording(const std::string& path, uint32_t seed, const Se
 void RunControl::beforeStep(uint64_t step, sys::WindowSystem& window) {
   step_ = step;
   script_.deliver(step, window);
+  // Read just before the step's present, while its picture is still in the back buffer.
+  for (const ScreenshotRequest& shot : screenshots_)
+    if (shot.step == step) renderDevice.screenshotAtPresent(shot.path);
 }
 
 void RunControl::messageTaken(uint64_t step, const sys::WindowMessage& message) { recording_.keyMessage(step, message); }
@@ -36,9 +37,6 @@ void RunControl::keysRead(const sys::KeyState& keys) { recording_.polledKeys(ste
 
 bool RunControl::afterStep(uint64_t step) {
   if (tracing_) trace_.writeStep(step);
-  for (const ScreenshotRequest& shot : screenshots_) {
-    if (shot.step == step && !renderDevice.screenshot(shot.path))
-      std::fprintf(stderr, "Morvane2: could not write the screenshot '%s'\n", shot.path.c_str());
-  }
+  renderDevice.takePendingScreenshot();  // a step that presented nothing: the back buffer as it stands
   return frames_ && step + 1 >= *frames_;
 }

@@ -1,6 +1,7 @@
 #include "platform/render_device.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/settings.h"
 #include "sys/math/matrix.h"
@@ -40,6 +41,8 @@ bool RenderDevice::create(sys::WindowSystem& window, const Settings& chosen,
                           std::unique_ptr<sys::GraphicsSystem> graphics, bool windowed) {
   window_ = &window;
   pacer_.reset();
+  counts_ = {};
+  undrawn_ = false;
   graphics_ = std::move(graphics);
   if (graphics_ == nullptr) return fail("Direct3DCreate8 False!!");
   filterSetting_ = chosen.filterSetting;
@@ -136,17 +139,27 @@ bool RenderDevice::deviceReady() {
 }
 
 bool RenderDevice::beginFrame() {
+  undrawn_ = false;
   if (device_ == nullptr || !deviceReady()) return false;
+  if (pacer_ && !pacer_->drawNext()) {
+    // Late: this step keeps the game's time by running without its picture.
+    undrawn_ = true;
+    ++counts_.undrawn;
+    return false;
+  }
   device_->clear(sys::argb(255, 0, 0, 0), 1.0f);
   device_->beginScene();
   return true;
 }
 
 bool RenderDevice::endFrame() {
-  bool presented = device_ != nullptr && deviceReady();
+  bool presented = device_ != nullptr && !undrawn_ && deviceReady();
+  undrawn_ = false;
   if (presented) {
     device_->endScene();
+    if (!pendingShot_.empty()) takePendingScreenshot();
     device_->present();
+    ++counts_.presented;
   }
   // Paced whether or not the frame was shown: the game keeps its 60 steps a second
   // while the window is away too.
@@ -166,7 +179,13 @@ bool RenderDevice::screenshot(const std::string& path) {
   return image && sys::writePng(path, *image);
 }
 
-bool RenderDevice::screenshot() {
+void RenderDevice::takePendingScreenshot() {
+  if (pendingShot_.empty()) return;
+  const std::string path = std::exchange(pendingShot_, {});
+  if (!screenshot(path)) std::fprintf(stderr, "Morvane2: could not write the screenshot '%s'\n", path.c_str());
+}
+
+void RenderDevice::screenshot() {
   for (int n = 1; n < 10000; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "screenshot%04d.png", n);
@@ -174,7 +193,7 @@ bool RenderDevice::screenshot() {
       std::fclose(existing);
       continue;
     }
-    return screenshot(name);
+    screenshotAtPresent(name);
+    return;
   }
-  return false;
 }
