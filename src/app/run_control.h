@@ -14,9 +14,9 @@ namespace sys {
 class WindowSystem;
 }
 
-// What the command line adds around the state steps: scripted keys before each step
-// (headless runs); the recording of the keys; the trace, screenshots and the step
-// limit after it.
+// What the command line adds around the state steps: scripted keys (headless runs)
+// and the screenshot asked for before each step; the recording of the keys; the trace
+// and the step limit after it.
 class RunControl {
  public:
   // False with `error` set when the script or the trace file cannot be used.
