@@ -21,6 +21,7 @@ struct CommandLine {
   bool gl = false;        // headless runs render with OpenGL into an off-screen buffer
   bool windowed = false;  // a window instead of full screen
   bool debug = false;     // the model loader's log on standard error
+  bool timing = false;    // how long the frames took and the pace kept, on standard error at the end
   std::optional<uint64_t> frames;
   std::optional<uint32_t> seed;
   std::optional<Settings> settings;  // headless: the settings dialog's choices

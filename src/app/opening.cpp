@@ -50,6 +50,11 @@ void openingUpdate() {
 
 void openingDraw() {
   renderDevice.beginFrame();
+  drawOpeningScene();
+  renderDevice.endFrame();
+}
+
+void drawOpeningScene() {
   if (sys::Device* device = renderDevice.device()) {
     using sys::RenderState;
     device->setRenderState(RenderState::Lighting, 1u);
@@ -62,5 +67,4 @@ void openingDraw() {
     device->setRenderState(RenderState::SrcBlend, sys::Blend::SrcAlpha);
     device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcAlpha);
   }
-  renderDevice.endFrame();
 }

@@ -1,6 +1,8 @@
 // Around the state steps: scripted keys, the recording, the trace, screenshots, the step limit.
 #include "app/run_control.h"
 
+#include <cstdio>
+
 #include "platform/render_device.h"
 
 bool RunControl::prepare(const CommandLine& options, std::string& error) {
@@ -13,6 +15,8 @@ bool RunControl::prepare(const CommandLine& options, std::string& error) {
     tracing_ = true;
   }
   frames_ = options.frames;
+  timing_ = options.timing;
+  if (timing_) renderDevice.measureFrames();
   screenshots_ = options.screenshots;
   return true;
 }
@@ -39,4 +43,8 @@ bool RunControl::afterStep(uint64_t step) {
   if (tracing_) trace_.writeStep(step);
   renderDevice.takePendingScreenshot();  // a step that presented nothing: the back buffer as it stands
   return frames_ && step + 1 >= *frames_;
+}
+
+void RunControl::runEnded() {
+  if (timing_ && renderDevice.frameTiming()) std::fputs(renderDevice.frameTiming()->report().c_str(), stderr);
 }

@@ -36,6 +36,8 @@ class RunControl {
   void keysRead(const sys::KeyState& keys);
   // After step `step` ran; true when the run is over (--frames reached).
   bool afterStep(uint64_t step);
+  // The main loop has ended: the frame figures, when asked for (--timing).
+  void runEnded();
 
   const sys::KeyState& heldKeys() const { return script_.heldKeys(); }
 
@@ -47,4 +49,5 @@ class RunControl {
   bool tracing_ = false;
   std::optional<uint64_t> frames_;
   std::vector<ScreenshotRequest> screenshots_;
+  bool timing_ = false;
 };

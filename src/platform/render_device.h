@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/frame_timing.h"
 #include "sys/gfx/device.h"
 #include "sys/gfx/graphics_system.h"
 #include "sys/time/frame_pacer.h"
@@ -49,6 +50,11 @@ class RenderDevice {
     uint64_t undrawn = 0;
   };
   const FrameCounts& frameCounts() const { return counts_; }
+  // Measures every frame from now on (--timing): each drawn frame then waits for its
+  // pixels before it is presented, so that rasterising is timed on its own. The figures
+  // outlast release().
+  void measureFrames() { timing_.emplace(); }
+  const std::optional<FrameTiming>& frameTiming() const { return timing_; }
   // The device, then the graphics system.
   void release();
 
@@ -83,6 +89,8 @@ class RenderDevice {
   bool undrawn_ = false;  // from a beginFrame that dropped its step's picture to its endFrame
   FrameCounts counts_;
   std::string pendingShot_;
+  std::optional<FrameTiming> timing_;
+  FrameTiming::Clock::time_point frameBegun_{};
 };
 
 extern RenderDevice renderDevice;

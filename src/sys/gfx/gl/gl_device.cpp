@@ -316,6 +316,8 @@ class GlDevice final : public Device {
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(range.firstIndex) * sizeof(uint32_t)));
   }
 
+  void finish() override { glFinish(); }
+
   std::optional<Image> readBackBuffer() override {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     return readPixelsTopDown(params_.backBufferWidth, params_.backBufferHeight);
