@@ -1,6 +1,8 @@
-// The device on OpenGL 3.3: its state, resources and draws into the game's own back buffer,
-// shown letterboxed on the window at each present.
+// The device on OpenGL 3.3: its state, resources and draws, straight into the window when it
+// has the back buffer's size, otherwise into an off-screen back buffer shown letterboxed.
 #include "sys/gfx/gl/gl_device.h"
+
+#include <cstring>
 
 #include "sys/gfx/device_state.h"
 #include "sys/gfx/gl/gl_api.h"
@@ -61,6 +63,16 @@ void uniformColor(GLint location, uint32_t argb) {
 
 void uniformColor(GLint location, const ColorValue& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
 
+bool hasExtension(const char* name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const auto* each = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (each != nullptr && std::strcmp(each, name) == 0) return true;
+  }
+  return false;
+}
+
 class GlDevice final : public Device {
  public:
   GlDevice(std::unique_ptr<GlContext> context, const PresentParameters& params)
@@ -98,6 +110,10 @@ class GlDevice final : public Device {
       glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
     }
+    // Mesa keeps a window's buffers top row first; the back buffer is laid out the same
+    // way where the driver allows it, so that every triangle is rasterised alike and a
+    // picture comes out the same drawn into the window or into the back buffer.
+    if (hasExtension("GL_MESA_framebuffer_flip_y")) glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       error = "the back buffer cannot be made";
       return false;
@@ -123,7 +139,10 @@ class GlDevice final : public Device {
     glUniform1i(program_.sampler, 0);
     glUniform2f(program_.viewport, static_cast<float>(w), static_cast<float>(h));
 
-    if (context_->window() != nullptr) context_->setSwapInterval(vsync ? 1 : 0);
+    if (context_->window() != nullptr) {
+      context_->setSwapInterval(vsync ? 1 : 0);
+      lookAtWindowBuffers();
+    }
     state_ = defaultDeviceState();
     markAllDirty();
     if (glGetError() != GL_NO_ERROR) {
@@ -156,10 +175,13 @@ class GlDevice final : public Device {
 
   void clear(uint32_t argb, float depth) override {
     if (lost_) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    if (!inScene_) chooseTarget();  // a frame starts: draw where it will be shown
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f, 1.0f);
     glClearDepth(depth);
     glClear(GL_COLOR_BUFFER_BIT | (depthBuffer_ != 0 ? GL_DEPTH_BUFFER_BIT : 0));
+    // Like the back buffer, the window keeps no alpha of its own: a destination alpha reads as 1.
+    if (direct_ && windowAlpha_) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   }
 
   bool beginScene() override {
@@ -182,18 +204,25 @@ class GlDevice final : public Device {
     }
     int ww = 0, wh = 0;
     context_->drawableSize(ww, wh);
+    shownWidth_ = ww, shownHeight_ = wh;
+    if (direct_) {
+      context_->swapBuffers();  // drawn in the window already
+      return true;
+    }
     PixelRect r = letterbox(params_.backBufferWidth, params_.backBufferHeight, ww, wh);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, ww, wh);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Black bars where the picture leaves room; none to clear when it covers the window.
+    if (r.x > 0 || r.y > 0 || r.width < ww || r.height < wh) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     bool sameSize = r.width == params_.backBufferWidth && r.height == params_.backBufferHeight;
     glBlitFramebuffer(0, 0, params_.backBufferWidth, params_.backBufferHeight, r.x, r.y, r.x + r.width,
                       r.y + r.height, GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     context_->swapBuffers();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, params_.backBufferWidth, params_.backBufferHeight);
     return true;
   }
 
@@ -319,11 +348,44 @@ class GlDevice final : public Device {
   void finish() override { glFinish(); }
 
   std::optional<Image> readBackBuffer() override {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    // Drawn into the window, the picture is in its back buffer. Once swapped that holds
+    // nothing defined on most drivers (the game reads it before its present); Mesa's
+    // software rasteriser copies at a swap and keeps it.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
+    if (direct_) glReadBuffer(GL_BACK);
     return readPixelsTopDown(params_.backBufferWidth, params_.backBufferHeight);
   }
 
  private:
+  // Whether the window's own buffers can stand in for the back buffer: a depth buffer of
+  // the same precision as the off-screen one (or none wanted), and whether it has alpha.
+  void lookAtWindowBuffers() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthType = GL_NONE, depthBits = 0, alphaBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &depthType);
+    if (depthType != GL_NONE)
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                            &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                          &alphaBits);
+    directPossible_ = params_.enableAutoDepthStencil ? depthBits == 24 : true;
+    windowAlpha_ = alphaBits > 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  }
+
+  // The window when it has the back buffer's size, so that nothing needs copying at the
+  // present; the off-screen back buffer otherwise (full screen, a resized window). The
+  // window's buffers take a new size only at a swap, so the size must have held since
+  // the last present.
+  void chooseTarget() {
+    int ww = 0, wh = 0;
+    if (directPossible_) context_->drawableSize(ww, wh);
+    direct_ = directPossible_ && ww == params_.backBufferWidth && wh == params_.backBufferHeight &&
+              ww == shownWidth_ && wh == shownHeight_;
+    glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
+  }
+
   bool canDraw() const { return inScene_ && !lost_; }
 
   void markAllDirty() {
@@ -422,6 +484,9 @@ class GlDevice final : public Device {
   const GlVertexBuffer* streamBuffer_ = nullptr;
   DeviceState state_;
   bool inScene_ = false, lost_ = false;
+  bool directPossible_ = false, windowAlpha_ = false;
+  bool direct_ = false;  // this frame is drawn straight into the window
+  int shownWidth_ = 0, shownHeight_ = 0;  // the window's size at the last present
   bool pipelineDirty_ = true, stageDirty_ = true, transformDirty_ = true;
   int lastPretransformed_ = -1, lastHasColor_ = -1, lastHasTexture_ = -1;
 };
