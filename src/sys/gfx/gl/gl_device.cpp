@@ -86,7 +86,7 @@ class GlDevice final : public Device {
     if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
     GLuint buffers[] = {colorBuffer_, depthBuffer_};
     glDeleteRenderbuffers(2, buffers);
-    program_.destroy();
+    for (GlProgram& program : programs_) program.destroy();
   }
 
   bool init(bool vsync, std::string& error) {
@@ -95,7 +95,8 @@ class GlDevice final : public Device {
       error = "the back buffer has no size";
       return false;
     }
-    if (!program_.build(error)) return false;
+    for (int path = 0; path < FragmentPathCount; ++path)
+      if (!programs_[path].build(static_cast<FragmentPath>(path), error)) return false;
 
     glGenRenderbuffers(1, &colorBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
@@ -135,9 +136,13 @@ class GlDevice final : public Device {
     glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
     // Faces that show clockwise on the screen are front faces.
     glFrontFace(GL_CW);
-    glUseProgram(program_.program);
-    glUniform1i(program_.sampler, 0);
-    glUniform2f(program_.viewport, static_cast<float>(w), static_cast<float>(h));
+    for (const GlProgram& program : programs_) {
+      glUseProgram(program.program);
+      glUniform1i(program.sampler, 0);
+      glUniform2f(program.viewport, static_cast<float>(w), static_cast<float>(h));
+    }
+    path_ = FragmentPath::General;
+    glUseProgram(programs_[0].program);
 
     if (context_->window() != nullptr) {
       context_->setSwapInterval(vsync ? 1 : 0);
@@ -416,9 +421,32 @@ class GlDevice final : public Device {
     }
   }
 
+  // The quickest program that gives the device state's pixels.
+  FragmentPath pathFor() const {
+    auto is = [this](auto state, auto value) { return state_.get(state) == static_cast<uint32_t>(value); };
+    auto textureOnce = [this](TextureStageState a, TextureStageState b) {
+      const bool first = state_.get(a) == static_cast<uint32_t>(TextureArg::Texture);
+      const bool second = state_.get(b) == static_cast<uint32_t>(TextureArg::Texture);
+      return first != second;  // texture x diffuse, in either order
+    };
+    const bool modulate = state_.get(RenderState::AlphaTestEnable) != 0 &&
+                          is(RenderState::AlphaFunc, Compare::Greater) && state_.get(RenderState::AlphaRef) == 0 &&
+                          is(TextureStageState::ColorOp, TextureOp::Modulate) &&
+                          is(TextureStageState::AlphaOp, TextureOp::Modulate) &&
+                          textureOnce(TextureStageState::ColorArg1, TextureStageState::ColorArg2) &&
+                          textureOnce(TextureStageState::AlphaArg1, TextureStageState::AlphaArg2);
+    if (!modulate) return FragmentPath::General;
+    return boundTexture_ != 0 ? FragmentPath::ModulateTextured : FragmentPath::ModulateUntextured;
+  }
+
   // Brings OpenGL's state and the program's uniforms up to the device state.
   void prepareDraw(bool pretransformed, bool hasColor) {
-    const GlProgram& p = program_;
+    if (const FragmentPath path = pathFor(); path != path_) {
+      path_ = path;
+      glUseProgram(programs_[static_cast<int>(path)].program);
+      markAllDirty();  // the uniforms of the program now in use
+    }
+    const GlProgram& p = programs_[static_cast<int>(path_)];
     if (pipelineDirty_) {
       pipelineDirty_ = false;
       if (state_.get(RenderState::ZEnable) != 0)
@@ -477,7 +505,8 @@ class GlDevice final : public Device {
   std::unique_ptr<GlContext> context_;
   std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
   PresentParameters params_;
-  GlProgram program_;
+  GlProgram programs_[FragmentPathCount];
+  FragmentPath path_ = FragmentPath::General;
   GLuint framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0, vao_ = 0, stream_ = 0, sampler_ = 0;
   GLsizeiptr streamSize_ = 0, streamOffset_ = 0;
   GLuint boundTexture_ = 0;
