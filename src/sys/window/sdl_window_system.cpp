@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "sys/window/desktop_full_screen.h"
 #include "sys/window/sdl_key_map.h"
 #include "sys/window/virtual_keys.h"
 #include "sys/window/window_system.h"
@@ -98,8 +99,7 @@ class SdlWindowSystem final : public WindowSystem {
 
   void toggleFullScreen() {
     if (window_ == nullptr) return;
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    setDesktopFullScreen(window_, !isDesktopFullScreen(window_));
   }
 
   SDL_Window* window_ = nullptr;
