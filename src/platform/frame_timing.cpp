@@ -11,6 +11,19 @@ double milliseconds(FrameTiming::Clock::duration sum, uint64_t count) {
 
 }  // namespace
 
+void FrameTiming::presented() {
+  if (framedSteps > 0) update += begun_ - lastEnd;
+  submission += submitted_ - begun_;
+  rasterising += rasterised_ - submitted_;
+  present += Clock::now() - rasterised_;
+  ++drawnSteps;
+}
+
+void FrameTiming::stepEnded() {
+  lastEnd = Clock::now();
+  if (framedSteps++ == 0) firstEnd = lastEnd;
+}
+
 double FrameTiming::realSeconds() const { return std::chrono::duration<double>(lastEnd - firstEnd).count(); }
 
 double FrameTiming::gameOverRealTime() const {

@@ -17,10 +17,20 @@ struct FrameTiming {
   Clock::duration update{}, submission{}, rasterising{}, present{};  // sums over the drawn steps
   Clock::time_point firstEnd{}, lastEnd{};                           // when the first and last framed step ended
 
+  // The marks of one framed step, in its order; rasterised() and presented() only for a drawn one.
+  void begun() { begun_ = Clock::now(); }
+  void submitted() { submitted_ = Clock::now(); }
+  void rasterised() { rasterised_ = Clock::now(); }
+  void presented();
+  void stepEnded();
+
   // Seconds from the end of the first framed step to the end of the last.
   double realSeconds() const;
   // The game's own time over the same steps, at 60 a second, over realSeconds(); 0 before two steps.
   double gameOverRealTime() const;
   // Two lines for standard error: the pace, and the parts of a drawn step.
   std::string report() const;
+
+ private:
+  Clock::time_point begun_{}, submitted_{}, rasterised_{};
 };

@@ -1,3 +1,4 @@
+// The render device: its creation and fixed states, the paced frame bracket, screenshots.
 #include "platform/render_device.h"
 
 #include <cstdio>
@@ -140,7 +141,7 @@ bool RenderDevice::deviceReady() {
 
 bool RenderDevice::beginFrame() {
   undrawn_ = false;
-  if (timing_) frameBegun_ = FrameTiming::Clock::now();
+  if (timing_) timing_->begun();
   if (device_ == nullptr || !deviceReady()) return false;
   if (pacer_ && !pacer_->drawNext()) {
     // Late: this step keeps the game's time by running without its picture.
@@ -154,40 +155,24 @@ bool RenderDevice::beginFrame() {
 }
 
 bool RenderDevice::endFrame() {
-  using Clock = FrameTiming::Clock;
-  const Clock::time_point submitted = timing_ ? Clock::now() : Clock::time_point{};
-  Clock::time_point drawn{};
+  if (timing_) timing_->submitted();
   bool presented = device_ != nullptr && !undrawn_ && deviceReady();
   undrawn_ = false;
   if (presented) {
     if (timing_) {
       device_->finish();
-      drawn = Clock::now();
+      timing_->rasterised();
     }
     device_->endScene();
     if (!pendingShot_.empty()) takePendingScreenshot();
     device_->present();
     ++counts_.presented;
-  }
-  if (timing_) {
-    const Clock::time_point shown = Clock::now();
-    FrameTiming& t = *timing_;
-    if (presented) {
-      if (t.framedSteps > 0) t.update += frameBegun_ - t.lastEnd;
-      t.submission += submitted - frameBegun_;
-      t.rasterising += drawn - submitted;
-      t.present += shown - drawn;
-      ++t.drawnSteps;
-    }
+    if (timing_) timing_->presented();
   }
   // Paced whether or not the frame was shown: the game keeps its 60 steps a second
   // while the window is away too.
   if (pacer_) pacer_->wait();
-  if (timing_) {
-    FrameTiming& t = *timing_;
-    t.lastEnd = Clock::now();
-    if (t.framedSteps++ == 0) t.firstEnd = t.lastEnd;
-  }
+  if (timing_) timing_->stepEnded();
   return presented;
 }
 

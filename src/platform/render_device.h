@@ -90,7 +90,6 @@ class RenderDevice {
   FrameCounts counts_;
   std::string pendingShot_;
   std::optional<FrameTiming> timing_;
-  FrameTiming::Clock::time_point frameBegun_{};
 };
 
 extern RenderDevice renderDevice;
