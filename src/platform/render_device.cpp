@@ -133,6 +133,8 @@ bool RenderDevice::deviceReady() {
     case sys::CooperativeLevel::DeviceNotReset:
       device_->reset();
       applyRenderStates();
+      // Back from away: the frames start afresh, the first of them drawn.
+      if (pacer_) pacer_->restart();
       return false;
     case sys::CooperativeLevel::Ok: break;
   }

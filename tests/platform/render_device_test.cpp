@@ -255,6 +255,22 @@ TEST_F(RenderDeviceTest, ALateStepRunsItsDrawCodeWithoutAPictureOrAPresent) {
   EXPECT_EQ(device.frameCounts().undrawn, 1u);
 }
 
+TEST_F(RenderDeviceTest, ADeviceBackFromAwayDrawsItsNextFrameHoweverLateItIs) {
+  ASSERT_TRUE(create());
+  using Clock = sys::FramePacer::Clock;
+  Clock::time_point now{};
+  device.setPacer(sys::FramePacer(60, [&] { return now; }, [&](Clock::time_point t) { now = std::max(now, t); }));
+  ASSERT_TRUE(device.beginFrame());
+  device.endFrame();
+  recorder->setCooperativeLevel(sys::CooperativeLevel::DeviceLost);
+  EXPECT_FALSE(device.beginFrame());
+  now += std::chrono::milliseconds(100);  // away, and slow to come back
+  device.endFrame();
+  recorder->setCooperativeLevel(sys::CooperativeLevel::DeviceNotReset);
+  EXPECT_FALSE(device.beginFrame()) << "reset";
+  EXPECT_TRUE(device.beginFrame()) << "drawn, not dropped for lateness";
+}
+
 TEST_F(RenderDeviceTest, ReleasedDeviceFramesDoNothing) {
   ASSERT_TRUE(create());
   device.release();

@@ -114,7 +114,8 @@ class GlDevice final : public Device {
     // Mesa keeps a window's buffers top row first; the back buffer is laid out the same
     // way where the driver allows it, so that every triangle is rasterised alike and a
     // picture comes out the same drawn into the window or into the back buffer.
-    if (hasExtension("GL_MESA_framebuffer_flip_y")) glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
+    if (hasExtension("GL_MESA_framebuffer_flip_y"))
+      glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       error = "the back buffer cannot be made";
       return false;
