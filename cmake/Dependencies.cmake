@@ -5,8 +5,6 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
-# Xlib, to tell whether the X display has a window manager (full screen without one).
-pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # OpenGL through GLVND: GLX contexts come from SDL, off-screen contexts from EGL.
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 find_package(ZLIB REQUIRED)
@@ -16,7 +14,7 @@ find_package(benchmark REQUIRED)
 # The platform libraries only the stand-in layer may link.
 add_library(morvane2_platform_libs INTERFACE)
 target_link_libraries(morvane2_platform_libs INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::FLUIDSYNTH
-  OpenGL::GL OpenGL::EGL PkgConfig::IMGUI PkgConfig::X11)
+  OpenGL::GL OpenGL::EGL PkgConfig::IMGUI)
 add_library(morvane2::platform_libs ALIAS morvane2_platform_libs)
 
 # stb (image decoding and writing, font rasterising) from Debian's libstb: tools and

@@ -22,9 +22,16 @@ SDL_Rect serverGeometry(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return {};
-  XSync(info.info.x11.display, False);
-  XWindowAttributes a;
-  if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) == 0) return {};
+  // Xlib as SDL's X11 driver has it loaded.
+  void* xlib = SDL_LoadObject("libX11.so.6");
+  if (xlib == nullptr) return {};
+  auto sync = reinterpret_cast<decltype(&XSync)>(SDL_LoadFunction(xlib, "XSync"));
+  auto attributes = reinterpret_cast<decltype(&XGetWindowAttributes)>(SDL_LoadFunction(xlib, "XGetWindowAttributes"));
+  XWindowAttributes a{};
+  const bool read = sync != nullptr && attributes != nullptr && sync(info.info.x11.display, False) >= 0 &&
+                    attributes(info.info.x11.display, info.info.x11.window, &a) != 0;
+  SDL_UnloadObject(xlib);
+  if (!read) return {};
   return {a.x, a.y, a.width, a.height};
 }
 

@@ -19,17 +19,27 @@ bool hasWindowManager(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
     return true;
-  Display* display = info.info.x11.display;
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-  if (check == None) return false;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* value = nullptr;
-  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                        &format, &count, &after, &value);
-  const bool named = status == Success && type == XA_WINDOW && count == 1;
-  if (value != nullptr) XFree(value);
+  // Xlib as SDL's X11 driver has it loaded already, borrowed for three calls.
+  void* xlib = SDL_LoadObject("libX11.so.6");
+  if (xlib == nullptr) return true;
+  auto internAtom = reinterpret_cast<decltype(&XInternAtom)>(SDL_LoadFunction(xlib, "XInternAtom"));
+  auto getProperty = reinterpret_cast<decltype(&XGetWindowProperty)>(SDL_LoadFunction(xlib, "XGetWindowProperty"));
+  auto xfree = reinterpret_cast<decltype(&XFree)>(SDL_LoadFunction(xlib, "XFree"));
+  bool named = true;
+  if (internAtom != nullptr && getProperty != nullptr && xfree != nullptr) {
+    Display* display = info.info.x11.display;
+    const Atom check = internAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    const int status = check == None ? BadAtom
+                                     : getProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                                   &type, &format, &count, &after, &value);
+    named = status == Success && type == XA_WINDOW && count == 1;
+    if (value != nullptr) xfree(value);
+  }
+  SDL_UnloadObject(xlib);
   return named;
 }
 
