@@ -70,6 +70,9 @@ const char* commandLineHelp() {
          "  --frames N            end the run with exit code 0 after N state steps\n"
          "  --trace FILE          write one JSON line of game values after every state step\n"
          "  --screenshot STEP:FILE  write the back buffer as a PNG after state STEP (repeatable)\n"
+         "  --timing              at the end, on standard error: the steps a second, game time over\n"
+         "                        real time, and the update, submission, rasterising and present\n"
+         "                        of a drawn frame\n"
          "\n"
          "Exit codes:\n"
          "  0  the game ended: Escape on the opening, title or ending, the window closed, --frames\n"
@@ -111,6 +114,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       out.fullscreen = true;
     } else if (arg == "--debug") {
       out.debug = true;
+    } else if (arg == "--timing") {
+      out.timing = true;
     } else if (arg == "--frames") {
       uint64_t n = 0;
       if (!value(v)) return false;

@@ -23,6 +23,7 @@ struct CommandLine {
   bool windowed = false;    // a window instead of full screen
   bool fullscreen = false;  // full screen, the game's own way (the default)
   bool debug = false;     // the model loader's log on standard error
+  bool timing = false;    // how long the frames took and the pace kept, on standard error at the end
   std::optional<uint64_t> frames;
   std::optional<uint32_t> seed;
   std::optional<Settings> settings;  // the settings dialog's choices, without the dialog

@@ -1,3 +1,4 @@
+// The message loop: window messages first, otherwise one state step.
 #include "app/main_loop.h"
 
 #include <cstdint>
@@ -12,13 +13,19 @@ int runMainLoop(sys::WindowSystem& window, RunControl& control) {
     control.beforeStep(step, window);
     sys::WindowMessage message;
     if (window.peekMessage(message)) {
-      if (message.kind == sys::MessageKind::Quit) return message.exitCode;
+      if (message.kind == sys::MessageKind::Quit) {
+        control.runEnded();
+        return message.exitCode;
+      }
       control.messageTaken(step, message);
       windowProcedure(message);
       continue;
     }
     runStateStep();
-    if (control.afterStep(step)) return 0;
+    if (control.afterStep(step)) {
+      control.runEnded();
+      return 0;
+    }
     ++step;
   }
 }

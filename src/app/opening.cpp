@@ -116,6 +116,11 @@ void openingUpdate() {
 
 void openingDraw() {
   renderDevice.beginFrame();
+  drawOpeningScene();
+  renderDevice.endFrame();
+}
+
+void drawOpeningScene() {
   if (sys::Device* device = renderDevice.device()) {
     using sys::RenderState;
     device->setRenderState(RenderState::Lighting, 1u);
@@ -131,5 +136,4 @@ void openingDraw() {
     device->setRenderState(RenderState::SrcBlend, sys::Blend::SrcAlpha);
     device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcAlpha);
   }
-  renderDevice.endFrame();
 }

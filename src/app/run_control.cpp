@@ -15,6 +15,8 @@ bool RunControl::prepare(const CommandLine& options, std::string& error) {
     tracing_ = true;
   }
   frames_ = options.frames;
+  timing_ = options.timing;
+  if (timing_) renderDevice.measureFrames();
   screenshots_ = options.screenshots;
   return true;
 }
@@ -28,6 +30,9 @@ bool RunControl::startRecording(const std::string& path, uint32_t seed, const Se
 void RunControl::beforeStep(uint64_t step, sys::WindowSystem& window) {
   step_ = step;
   script_.deliver(step, window);
+  // Read just before the step's present, while its picture is still in the back buffer.
+  for (const ScreenshotRequest& shot : screenshots_)
+    if (shot.step == step) renderDevice.screenshotAtPresent(shot.path);
   // The loop comes back here after every message it hands on; the player is asked
   // once a step, before the step's first message.
   if (player_ == nullptr || playerAsked_ == step) return;
@@ -46,10 +51,11 @@ void RunControl::keysRead(const sys::KeyState& keys) { recording_.polledKeys(ste
 
 bool RunControl::afterStep(uint64_t step) {
   if (tracing_) trace_.writeStep(step);
-  for (const ScreenshotRequest& shot : screenshots_) {
-    if (shot.step == step && !renderDevice.screenshot(shot.path))
-      std::fprintf(stderr, "Morvane2: could not write the screenshot '%s'\n", shot.path.c_str());
-  }
+  renderDevice.takePendingScreenshot();  // a step that presented nothing: the back buffer as it stands
   const bool playerDone = player_ != nullptr && player_->afterStep(step);
   return playerDone || (frames_ && step + 1 >= *frames_);
+}
+
+void RunControl::runEnded() {
+  if (timing_ && renderDevice.frameTiming()) std::fputs(renderDevice.frameTiming()->report().c_str(), stderr);
 }

@@ -16,8 +16,8 @@ class WindowSystem;
 }
 
 // What the command line adds around the state steps: scripted keys, or a player's,
-// before each step (headless runs); the recording of the keys; the trace, screenshots
-// and the step limit after it.
+// and the screenshot asked for before each step (headless runs); the recording of the
+// keys; the trace and the step limit after it.
 class RunControl {
  public:
   // False with `error` set when the script or the trace file cannot be used.
@@ -41,6 +41,8 @@ class RunControl {
   void keysRead(const sys::KeyState& keys);
   // After step `step` ran; true when the run is over (--frames reached, or the player is done).
   bool afterStep(uint64_t step);
+  // The main loop has ended: the frame figures, when asked for (--timing).
+  void runEnded();
 
   const sys::KeyState& heldKeys() const { return script_.heldKeys(); }
 
@@ -55,4 +57,5 @@ class RunControl {
   bool tracing_ = false;
   std::optional<uint64_t> frames_;
   std::vector<ScreenshotRequest> screenshots_;
+  bool timing_ = false;
 };

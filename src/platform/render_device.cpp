@@ -1,6 +1,8 @@
+// The render device: its creation and fixed states, the paced frame bracket, screenshots.
 #include "platform/render_device.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/settings.h"
 #include "sys/file/regular_file.h"
@@ -41,6 +43,8 @@ bool RenderDevice::create(sys::WindowSystem& window, const Settings& chosen,
                           std::unique_ptr<sys::GraphicsSystem> graphics, bool windowed) {
   window_ = &window;
   pacer_.reset();
+  counts_ = {};
+  undrawn_ = false;
   graphics_ = std::move(graphics);
   if (graphics_ == nullptr) return fail("Direct3DCreate8 False!!");
   filterSetting_ = chosen.filterSetting;
@@ -130,6 +134,8 @@ bool RenderDevice::deviceReady() {
     case sys::CooperativeLevel::DeviceNotReset:
       device_->reset();
       applyRenderStates();
+      // Back from away: the frames start afresh, the first of them drawn.
+      if (pacer_) pacer_->restart();
       return false;
     case sys::CooperativeLevel::Ok: break;
   }
@@ -137,21 +143,39 @@ bool RenderDevice::deviceReady() {
 }
 
 bool RenderDevice::beginFrame() {
+  undrawn_ = false;
+  if (timing_) timing_->begun();
   if (device_ == nullptr || !deviceReady()) return false;
+  if (pacer_ && !pacer_->drawNext()) {
+    // Late: this step keeps the game's time by running without its picture.
+    undrawn_ = true;
+    ++counts_.undrawn;
+    return false;
+  }
   device_->clear(sys::argb(255, 0, 0, 0), 1.0f);
   device_->beginScene();
   return true;
 }
 
 bool RenderDevice::endFrame() {
-  bool presented = device_ != nullptr && deviceReady();
+  if (timing_) timing_->submitted();
+  bool presented = device_ != nullptr && !undrawn_ && deviceReady();
+  undrawn_ = false;
   if (presented) {
+    if (timing_) {
+      device_->finish();
+      timing_->rasterised();
+    }
     device_->endScene();
+    if (!pendingShot_.empty()) takePendingScreenshot();
     device_->present();
+    ++counts_.presented;
+    if (timing_) timing_->presented();
   }
   // Paced whether or not the frame was shown: the game keeps its 60 steps a second
   // while the window is away too.
   if (pacer_) pacer_->wait();
+  if (timing_) timing_->stepEnded();
   return presented;
 }
 
@@ -167,13 +191,20 @@ bool RenderDevice::screenshot(const std::string& path) {
   return image && sys::writePng(path, *image);
 }
 
+void RenderDevice::takePendingScreenshot() {
+  if (pendingShot_.empty()) return;
+  const std::string path = std::exchange(pendingShot_, {});
+  if (!screenshot(path)) std::fprintf(stderr, "Morvane2: could not write the screenshot '%s'\n", path.c_str());
+}
+
 std::string RenderDevice::screenshotInto(const std::string& folder) {
   for (int n = 1; n < 10000; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "screenshot%04d.png", n);
     const std::string path = folder + name;
     if (sys::pathTaken(path)) continue;  // whatever stands there, never opened
-    return screenshot(path) ? path : std::string();
+    screenshotAtPresent(path);
+    return path;
   }
   return {};
 }

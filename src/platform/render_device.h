@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/frame_timing.h"
 #include "sys/gfx/device.h"
 #include "sys/gfx/graphics_system.h"
 #include "sys/time/frame_pacer.h"
@@ -33,17 +34,39 @@ class RenderDevice {
   // Sets every fixed state and the projection; false after showing the failure message.
   bool applyRenderStates();
   // True when the frame was cleared and a scene begun; false when it is to be skipped
-  // (device lost, or just reset). Callers draw either way.
+  // (device lost, or just reset, or a paced step that runs late and keeps the game's
+  // time by going undrawn). Callers draw either way: outside a scene draws do nothing,
+  // while the states they set still carry over to the next frame.
   bool beginFrame();
   // Ends the scene and presents (same result), then waits for the next step's time.
   bool endFrame();
+  // Paces the frames with `pacer` from now on (tests: a pacer on a clock of their own);
+  // nothing leaves them unpaced.
+  void setPacer(std::optional<sys::FramePacer> pacer) { pacer_ = std::move(pacer); }
+
+  // Frames presented, and paced steps that went undrawn to keep time, since creation.
+  struct FrameCounts {
+    uint64_t presented = 0;
+    uint64_t undrawn = 0;
+  };
+  const FrameCounts& frameCounts() const { return counts_; }
+  // Measures every frame from now on (--timing): each drawn frame then waits for its
+  // pixels before it is presented, so that rasterising is timed on its own. The figures
+  // outlast release().
+  void measureFrames() { timing_.emplace(); }
+  const std::optional<FrameTiming>& frameTiming() const { return timing_; }
   // The device, then the graphics system.
   void release();
 
-  // Writes the back buffer as a PNG; false when there is nothing to read or it cannot be written.
+  // Writes the back buffer as a PNG now; false when there is nothing to read or it cannot be written.
   bool screenshot(const std::string& path);
-  // The next free "screenshotNNNN.png" in `folder` (the working folder when empty), for F12;
-  // the file written, or empty when none could be.
+  // Writes the next frame as a PNG to `path`, read just before it is presented (a
+  // window's back buffer is gone once shown); a failure is said on standard error.
+  void screenshotAtPresent(const std::string& path) { pendingShot_ = path; }
+  // Writes the screenshot asked for at once, when no frame was presented since.
+  void takePendingScreenshot();
+  // F12: the next free "screenshotNNNN.png" in `folder` (the working folder when empty),
+  // written at the next present; the file's path, or empty when every name is taken.
   std::string screenshotInto(const std::string& folder);
 
   sys::Device* device() const { return device_.get(); }
@@ -64,6 +87,10 @@ class RenderDevice {
   int32_t filterSetting_ = 0;
   int32_t shadingSetting_ = 0;
   std::optional<sys::FramePacer> pacer_;
+  bool undrawn_ = false;  // from a beginFrame that dropped its step's picture to its endFrame
+  FrameCounts counts_;
+  std::string pendingShot_;
+  std::optional<FrameTiming> timing_;
 };
 
 extern RenderDevice renderDevice;

@@ -16,10 +16,10 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
   CommandLine options;
   std::string error;
   ASSERT_TRUE(parse({"--headless", "--gl", "--frames", "10", "--seed", "42", "--settings", "1,0,1", "--input", "in.txt",
-                     "--trace", "t.jsonl", "--screenshot", "2:shot.png", "--floor", "50", "--debug"},
+                     "--trace", "t.jsonl", "--screenshot", "2:shot.png", "--floor", "50", "--debug", "--timing"},
                     options, error))
       << error;
-  EXPECT_TRUE(options.headless && options.gl && options.debug);
+  EXPECT_TRUE(options.headless && options.gl && options.debug && options.timing);
   EXPECT_EQ(options.frames, 10u);
   EXPECT_EQ(options.seed, 42u);
   ASSERT_TRUE(options.settings);

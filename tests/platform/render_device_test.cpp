@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -228,6 +230,45 @@ TEST_F(RenderDeviceTest, ALostDeviceSkipsFramesThenResetsOnceAndHasTheSettingsAg
 
   EXPECT_TRUE(device.endFrame()) << "the device is back";
   EXPECT_TRUE(device.beginFrame());
+}
+
+TEST_F(RenderDeviceTest, ALateStepRunsItsDrawCodeWithoutAPictureOrAPresent) {
+  ASSERT_TRUE(create());
+  using Clock = sys::FramePacer::Clock;
+  Clock::time_point now{};
+  device.setPacer(sys::FramePacer(60, [&] { return now; }, [&](Clock::time_point t) { now = std::max(now, t); }));
+  auto frame = [&](std::chrono::milliseconds work) {
+    bool began = device.beginFrame();
+    recorder->setRenderState(sys::RenderState::Lighting, 1u);  // the draw code's own changes
+    now += work;
+    device.endFrame();
+    return began;
+  };
+  EXPECT_TRUE(frame(std::chrono::milliseconds(2)));
+  EXPECT_TRUE(frame(std::chrono::milliseconds(40)));  // more than two periods
+  recorder->clearCalls();
+  EXPECT_FALSE(frame(std::chrono::milliseconds(1)));
+  EXPECT_EQ(stateCalls(), (std::vector<std::string>{"TestCooperativeLevel()", "SetRenderState(Lighting, 1)"}))
+      << "no clear, scene or present; the states still set";
+  EXPECT_TRUE(frame(std::chrono::milliseconds(1))) << "caught up";
+  EXPECT_EQ(device.frameCounts().presented, 3u);
+  EXPECT_EQ(device.frameCounts().undrawn, 1u);
+}
+
+TEST_F(RenderDeviceTest, ADeviceBackFromAwayDrawsItsNextFrameHoweverLateItIs) {
+  ASSERT_TRUE(create());
+  using Clock = sys::FramePacer::Clock;
+  Clock::time_point now{};
+  device.setPacer(sys::FramePacer(60, [&] { return now; }, [&](Clock::time_point t) { now = std::max(now, t); }));
+  ASSERT_TRUE(device.beginFrame());
+  device.endFrame();
+  recorder->setCooperativeLevel(sys::CooperativeLevel::DeviceLost);
+  EXPECT_FALSE(device.beginFrame());
+  now += std::chrono::milliseconds(100);  // away, and slow to come back
+  device.endFrame();
+  recorder->setCooperativeLevel(sys::CooperativeLevel::DeviceNotReset);
+  EXPECT_FALSE(device.beginFrame()) << "reset";
+  EXPECT_TRUE(device.beginFrame()) << "drawn, not dropped for lateness";
 }
 
 TEST_F(RenderDeviceTest, ReleasedDeviceFramesDoNothing) {

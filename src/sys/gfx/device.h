@@ -78,6 +78,9 @@ class Device {
 
   // --- the back buffer as it is now, for screenshots and pixel tests
   virtual std::optional<Image> readBackBuffer() { return std::nullopt; }
+  // Waits until every draw so far has reached the back buffer (benchmarks time the
+  // rasteriser with it).
+  virtual void finish() {}
 
   // Convenience for enum-valued states.
   template <typename E>

@@ -9,6 +9,7 @@
 #include "sys/input/key_positions.h"
 #include "sys/input/sdl_game_pads.h"
 #include "sys/input/sdl_scancode_map.h"
+#include "sys/window/desktop_full_screen.h"
 #include "sys/window/virtual_keys.h"
 #include "sys/window/window_icon.h"
 #include "sys/window/window_system.h"
@@ -109,8 +110,7 @@ class SdlWindowSystem final : public WindowSystem {
 
   void toggleFullScreen() {
     if (window_ == nullptr) return;
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    setDesktopFullScreen(window_, !isDesktopFullScreen(window_));
   }
 
   SDL_Window* window_ = nullptr;

@@ -85,9 +85,18 @@ std::unique_ptr<GlContext> createWindowContext(SDL_Window* window, bool accelera
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, accelerated ? 1 : 0);
-  // The game draws into its own back buffer; the window only shows it.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // A window of the back buffer's size is drawn into straight, with a 24-bit depth buffer
+  // like the off-screen one's (asking for a stencil too keeps GLX from choosing a 32-bit
+  // depth without one); any other size shows the off-screen buffer scaled. Where the
+  // window cannot have that depth buffer, it has none and always shows that buffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (context == nullptr) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    context = SDL_GL_CreateContext(window);
+  }
   if (context == nullptr) {
     error = SDL_GetError();
     return nullptr;

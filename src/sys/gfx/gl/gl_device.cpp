@@ -1,6 +1,8 @@
-// The device on OpenGL 3.3: its state, resources and draws into the game's own back buffer,
-// shown letterboxed on the window at each present.
+// The device on OpenGL 3.3: its state, resources and draws, straight into the window when it
+// has the back buffer's size, otherwise into an off-screen back buffer shown letterboxed.
 #include "sys/gfx/gl/gl_device.h"
+
+#include <cstring>
 
 #include "sys/gfx/device_state.h"
 #include "sys/gfx/gl/gl_api.h"
@@ -61,6 +63,16 @@ void uniformColor(GLint location, uint32_t argb) {
 
 void uniformColor(GLint location, const ColorValue& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
 
+bool hasExtension(const char* name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const auto* each = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (each != nullptr && std::strcmp(each, name) == 0) return true;
+  }
+  return false;
+}
+
 class GlDevice final : public Device {
  public:
   GlDevice(std::unique_ptr<GlContext> context, const PresentParameters& params)
@@ -74,7 +86,7 @@ class GlDevice final : public Device {
     if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
     GLuint buffers[] = {colorBuffer_, depthBuffer_};
     glDeleteRenderbuffers(2, buffers);
-    program_.destroy();
+    for (GlProgram& program : programs_) program.destroy();
   }
 
   bool init(bool vsync, std::string& error) {
@@ -83,7 +95,8 @@ class GlDevice final : public Device {
       error = "the back buffer has no size";
       return false;
     }
-    if (!program_.build(error)) return false;
+    for (int path = 0; path < FragmentPathCount; ++path)
+      if (!programs_[path].build(static_cast<FragmentPath>(path), error)) return false;
 
     glGenRenderbuffers(1, &colorBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
@@ -98,6 +111,11 @@ class GlDevice final : public Device {
       glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
     }
+    // Mesa keeps a window's buffers top row first; the back buffer is laid out the same
+    // way where the driver allows it, so that every triangle is rasterised alike and a
+    // picture comes out the same drawn into the window or into the back buffer.
+    if (hasExtension("GL_MESA_framebuffer_flip_y"))
+      glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       error = "the back buffer cannot be made";
       return false;
@@ -119,11 +137,18 @@ class GlDevice final : public Device {
     glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
     // Faces that show clockwise on the screen are front faces.
     glFrontFace(GL_CW);
-    glUseProgram(program_.program);
-    glUniform1i(program_.sampler, 0);
-    glUniform2f(program_.viewport, static_cast<float>(w), static_cast<float>(h));
+    for (const GlProgram& program : programs_) {
+      glUseProgram(program.program);
+      glUniform1i(program.sampler, 0);
+      glUniform2f(program.viewport, static_cast<float>(w), static_cast<float>(h));
+    }
+    path_ = FragmentPath::General;
+    glUseProgram(programs_[0].program);
 
-    if (context_->window() != nullptr) context_->setSwapInterval(vsync ? 1 : 0);
+    if (context_->window() != nullptr) {
+      context_->setSwapInterval(vsync ? 1 : 0);
+      lookAtWindowBuffers();
+    }
     state_ = defaultDeviceState();
     markAllDirty();
     if (glGetError() != GL_NO_ERROR) {
@@ -156,10 +181,13 @@ class GlDevice final : public Device {
 
   void clear(uint32_t argb, float depth) override {
     if (lost_) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    if (!inScene_) chooseTarget();  // a frame starts: draw where it will be shown
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f, 1.0f);
     glClearDepth(depth);
     glClear(GL_COLOR_BUFFER_BIT | (depthBuffer_ != 0 ? GL_DEPTH_BUFFER_BIT : 0));
+    // Like the back buffer, the window keeps no alpha of its own: a destination alpha reads as 1.
+    if (direct_ && windowAlpha_) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   }
 
   bool beginScene() override {
@@ -182,18 +210,25 @@ class GlDevice final : public Device {
     }
     int ww = 0, wh = 0;
     context_->drawableSize(ww, wh);
+    shownWidth_ = ww, shownHeight_ = wh;
+    if (direct_) {
+      context_->swapBuffers();  // drawn in the window already
+      return true;
+    }
     PixelRect r = letterbox(params_.backBufferWidth, params_.backBufferHeight, ww, wh);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, ww, wh);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Black bars where the picture leaves room; none to clear when it covers the window.
+    if (r.x > 0 || r.y > 0 || r.width < ww || r.height < wh) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     bool sameSize = r.width == params_.backBufferWidth && r.height == params_.backBufferHeight;
     glBlitFramebuffer(0, 0, params_.backBufferWidth, params_.backBufferHeight, r.x, r.y, r.x + r.width,
                       r.y + r.height, GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     context_->swapBuffers();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, params_.backBufferWidth, params_.backBufferHeight);
     return true;
   }
 
@@ -316,12 +351,47 @@ class GlDevice final : public Device {
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(range.firstIndex) * sizeof(uint32_t)));
   }
 
+  void finish() override { glFinish(); }
+
   std::optional<Image> readBackBuffer() override {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    // Drawn into the window, the picture is in its back buffer. Once swapped that holds
+    // nothing defined on most drivers (the game reads it before its present); Mesa's
+    // software rasteriser copies at a swap and keeps it.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
+    if (direct_) glReadBuffer(GL_BACK);
     return readPixelsTopDown(params_.backBufferWidth, params_.backBufferHeight);
   }
 
  private:
+  // Whether the window's own buffers can stand in for the back buffer: a depth buffer of
+  // the same precision as the off-screen one (or none wanted), and whether it has alpha.
+  void lookAtWindowBuffers() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthType = GL_NONE, depthBits = 0, alphaBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &depthType);
+    if (depthType != GL_NONE)
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                            &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                          &alphaBits);
+    directPossible_ = params_.enableAutoDepthStencil ? depthBits == 24 : true;
+    windowAlpha_ = alphaBits > 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  }
+
+  // The window when it has the back buffer's size, so that nothing needs copying at the
+  // present; the off-screen back buffer otherwise (full screen, a resized window). The
+  // window's buffers take a new size only at a swap, so the size must have held since
+  // the last present.
+  void chooseTarget() {
+    int ww = 0, wh = 0;
+    if (directPossible_) context_->drawableSize(ww, wh);
+    direct_ = directPossible_ && ww == params_.backBufferWidth && wh == params_.backBufferHeight &&
+              ww == shownWidth_ && wh == shownHeight_;
+    glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
+  }
+
   bool canDraw() const { return inScene_ && !lost_; }
 
   void markAllDirty() {
@@ -352,9 +422,32 @@ class GlDevice final : public Device {
     }
   }
 
+  // The quickest program that gives the device state's pixels.
+  FragmentPath pathFor() const {
+    auto is = [this](auto state, auto value) { return state_.get(state) == static_cast<uint32_t>(value); };
+    auto textureOnce = [this](TextureStageState a, TextureStageState b) {
+      const bool first = state_.get(a) == static_cast<uint32_t>(TextureArg::Texture);
+      const bool second = state_.get(b) == static_cast<uint32_t>(TextureArg::Texture);
+      return first != second;  // texture x diffuse, in either order
+    };
+    const bool modulate = state_.get(RenderState::AlphaTestEnable) != 0 &&
+                          is(RenderState::AlphaFunc, Compare::Greater) && state_.get(RenderState::AlphaRef) == 0 &&
+                          is(TextureStageState::ColorOp, TextureOp::Modulate) &&
+                          is(TextureStageState::AlphaOp, TextureOp::Modulate) &&
+                          textureOnce(TextureStageState::ColorArg1, TextureStageState::ColorArg2) &&
+                          textureOnce(TextureStageState::AlphaArg1, TextureStageState::AlphaArg2);
+    if (!modulate) return FragmentPath::General;
+    return boundTexture_ != 0 ? FragmentPath::ModulateTextured : FragmentPath::ModulateUntextured;
+  }
+
   // Brings OpenGL's state and the program's uniforms up to the device state.
   void prepareDraw(bool pretransformed, bool hasColor) {
-    const GlProgram& p = program_;
+    if (const FragmentPath path = pathFor(); path != path_) {
+      path_ = path;
+      glUseProgram(programs_[static_cast<int>(path)].program);
+      markAllDirty();  // the uniforms of the program now in use
+    }
+    const GlProgram& p = programs_[static_cast<int>(path_)];
     if (pipelineDirty_) {
       pipelineDirty_ = false;
       if (state_.get(RenderState::ZEnable) != 0)
@@ -413,13 +506,17 @@ class GlDevice final : public Device {
   std::unique_ptr<GlContext> context_;
   std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
   PresentParameters params_;
-  GlProgram program_;
+  GlProgram programs_[FragmentPathCount];
+  FragmentPath path_ = FragmentPath::General;
   GLuint framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0, vao_ = 0, stream_ = 0, sampler_ = 0;
   GLsizeiptr streamSize_ = 0, streamOffset_ = 0;
   GLuint boundTexture_ = 0;
   const GlVertexBuffer* streamBuffer_ = nullptr;
   DeviceState state_;
   bool inScene_ = false, lost_ = false;
+  bool directPossible_ = false, windowAlpha_ = false;
+  bool direct_ = false;  // this frame is drawn straight into the window
+  int shownWidth_ = 0, shownHeight_ = 0;  // the window's size at the last present
   bool pipelineDirty_ = true, stageDirty_ = true, transformDirty_ = true;
   int lastPretransformed_ = -1, lastHasColor_ = -1, lastHasTexture_ = -1;
 };

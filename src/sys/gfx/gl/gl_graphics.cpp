@@ -7,6 +7,7 @@
 #include "sys/gfx/gl/gl_context.h"
 #include "sys/gfx/gl/gl_device.h"
 #include "sys/gfx/graphics_system.h"
+#include "sys/window/desktop_full_screen.h"
 #include "sys/window/sdl_window_system.h"
 
 namespace sys {
@@ -54,15 +55,10 @@ class WindowGraphics final : public GraphicsSystem {
   }
 
  private:
-  // Full screen covers the desktop in its own mode; a window opens at the back buffer's size.
+  // Full screen covers the desktop in its own mode; a window opens at the back buffer's
+  // size, the size Alt+Enter also leaves full screen for.
   void show(const PresentParameters& params) {
-    if (params.windowed) {
-      SDL_SetWindowFullscreen(window_, 0);
-      SDL_SetWindowSize(window_, params.backBufferWidth, params.backBufferHeight);
-      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    } else {
-      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
+    setDesktopFullScreen(window_, !params.windowed, params.backBufferWidth, params.backBufferHeight);
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
   }

@@ -1,3 +1,4 @@
+// The OpenGL device's shader programs: the general fixed-function one and the quicker modulate ones.
 #include "sys/gfx/gl/gl_program.h"
 
 #include <vector>
@@ -106,6 +107,32 @@ void main() {
 }
 )";
 
+// The stage as the game sets it up for play: colour and alpha both texture x diffuse,
+// the alpha test passing alpha above 0. The same arithmetic as the general program's
+// for that set-up, so the same pixels; TEXTURED 0 stands for no texture bound (opaque
+// white, as the general program takes it).
+const char* const ModulateFragmentSource = R"(
+in vec4 vColor;
+flat in vec4 vFlatColor;
+in vec2 vTexCoord;
+
+uniform bool uFlatShading;
+uniform sampler2D uTexture;
+
+out vec4 fragColor;
+
+void main() {
+  vec4 diffuse = uFlatShading ? vFlatColor : vColor;
+#if TEXTURED
+  vec4 color = texture(uTexture, vTexCoord) * diffuse;
+#else
+  vec4 color = diffuse;
+#endif
+  if (!(int(color.a * 255.0 + 0.5) > 0)) discard;
+  fragColor = color;
+}
+)";
+
 GLuint compile(GLenum kind, const char* source, std::string& error) {
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -126,10 +153,14 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 
 }  // namespace
 
-bool GlProgram::build(std::string& error) {
+bool GlProgram::build(FragmentPath path, std::string& error) {
   GLuint vertex = compile(GL_VERTEX_SHADER, VertexSource, error);
   if (vertex == 0) return false;
-  GLuint fragment = compile(GL_FRAGMENT_SHADER, FragmentSource, error);
+  std::string fragmentSource = FragmentSource;
+  if (path != FragmentPath::General)
+    fragmentSource = std::string("#version 330 core\n#define TEXTURED ") +
+                     (path == FragmentPath::ModulateTextured ? "1" : "0") + ModulateFragmentSource;
+  GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource.c_str(), error);
   if (fragment == 0) {
     glDeleteShader(vertex);
     return false;

@@ -6,9 +6,17 @@
 
 namespace sys {
 
-// The one shader program of the OpenGL device: the fixed-function subset the game
-// draws with (modulated texture stage, alpha test, ambient-only lighting, flat or
-// Gouraud shading, world and pre-transformed screen vertices).
+// The pixel work a shader program of the OpenGL device does. General: the whole
+// fixed-function subset the game draws with (any texture-stage operation on texture and
+// diffuse, any alpha test). The others are that program with the stage set up as the
+// game draws nearly everything, colour and alpha each the texture times the diffuse
+// colour and the alpha test passing alpha above 0, with a texture bound or without;
+// they give the same pixels for less work.
+enum class FragmentPath { General, ModulateTextured, ModulateUntextured };
+constexpr int FragmentPathCount = 3;
+
+// A shader program of the OpenGL device: ambient-only lighting, flat or Gouraud
+// shading, world and pre-transformed screen vertices, and the pixel work of its path.
 struct GlProgram {
   GLuint program = 0;
   // Uniform locations.
@@ -18,7 +26,7 @@ struct GlProgram {
         alphaTest = -1, alphaFunc = -1, alphaRef = -1, sampler = -1;
 
   // Compiles and links; false with `error` set when the driver refuses it.
-  bool build(std::string& error);
+  bool build(FragmentPath path, std::string& error);
   void destroy();
 };
 
