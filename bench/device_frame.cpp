@@ -3,12 +3,12 @@
 // wall quads from memory and from a vertex buffer, model meshes drawn subset by
 // subset, translucent and additive effects, about a hundred state changes, and the HUD
 // quads on top.
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "core/settings.h"
 #include "hud/screen_quads.h"
@@ -54,8 +54,8 @@ struct Scene {
       for (int ring = 0; ring <= 10; ++ring)
         for (int seg = 0; seg <= 12; ++seg) {
           float a = seg * 0.5236f, h = ring * 0.1f;
-          mesh.vertices.push_back({0.3f * std::cos(a), h, 0.3f * std::sin(a), std::cos(a), 0, std::sin(a), White,
-                                   seg / 12.0f, h});
+          mesh.vertices.push_back(
+              {0.3f * std::cos(a), h, 0.3f * std::sin(a), std::cos(a), 0, std::sin(a), White, seg / 12.0f, h});
         }
       for (uint32_t ring = 0; ring < 10; ++ring)
         for (uint32_t seg = 0; seg < 12; ++seg) {
@@ -69,8 +69,8 @@ struct Scene {
   }
 
   void wallQuad(sys::Device& d, float x, float z) {
-    QuadVertex q[4] = {{x, 1, z, White, 0, 0}, {x + 1, 1, z, White, 1, 0}, {x + 1, -1, z, White, 1, 1},
-                        {x, -1, z, White, 0, 1}};
+    QuadVertex q[4] = {
+        {x, 1, z, White, 0, 0}, {x + 1, 1, z, White, 1, 0}, {x + 1, -1, z, White, 1, 1}, {x, -1, z, White, 0, 1}};
     d.drawPrimitiveUp(sys::PrimitiveType::TriangleFan, 2, q, sizeof(QuadVertex));
   }
 
@@ -119,8 +119,8 @@ struct Scene {
     d.setTexture(0, textures.texture(140));
     for (int i = 0; i < 4; ++i) drawNumber(d, 300 + i * 48.0f, 660, 16, 32, 100 + n % 900);
     for (int i = 0; i < 60; ++i)
-      drawScreenQuad(d, 800 + (i % 15) * 8.0f, 20 + (i / 15) * 8.0f, 806 + (i % 15) * 8.0f, 26 + (i / 15) * 8.0f,
-                     0.1f, 0xC0FFC040, nullptr);
+      drawScreenQuad(d, 800 + (i % 15) * 8.0f, 20 + (i / 15) * 8.0f, 806 + (i % 15) * 8.0f, 26 + (i / 15) * 8.0f, 0.1f,
+                     0xC0FFC040, nullptr);
     d.setRenderState(sys::RenderState::ZEnable, 1u);
     d.setRenderState(sys::RenderState::SrcBlend, sys::Blend::SrcAlpha);
     d.setRenderState(sys::RenderState::DestBlend, sys::Blend::InvSrcAlpha);

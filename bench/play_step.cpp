@@ -4,19 +4,19 @@
 // runs of one seed, the longer one's extra steps timed against the shorter one's, so
 // start-up and the floor's filling up are left out. One step is one frame at 60 a
 // second: "realtime" says how many times faster than the game plays.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 namespace {
 
 constexpr const char* Game = MORVANE2_BINARY_DIR "/morvane2";
 constexpr const char* DataFolder = MORVANE2_BINARY_DIR "/data";
-constexpr int WarmUp = 6000;    // steps until the floor has filled
+constexpr int WarmUp = 6000;   // steps until the floor has filled
 constexpr int Timed = 120000;  // steps timed after that
 
 // The seconds a headless run of `frames` steps on `floor` takes; negative if it fails.

@@ -2,13 +2,13 @@
 // the ending, all fifty floors, for seeds 1, 2 and 3. Reports the seconds the play-through
 // takes (the aim: under a minute of one core) and the state steps a second; one step is
 // one frame at 60 a second, so "realtime" says how many times faster than the game plays.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

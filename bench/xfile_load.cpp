@@ -3,14 +3,14 @@
 // importer (assimp, no post-processing) side by side, with the ratio per file and the
 // meshes and triangles each made.
 
-#include <assimp/scene.h>
-#include <benchmark/benchmark.h>
-
-#include <assimp/Importer.hpp>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <assimp/Importer.hpp>
+#include <assimp/scene.h>
+#include <benchmark/benchmark.h>
 
 #include "models/model.h"
 #include "models/model_summary.h"
@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     const Counts o = countOurs(pathOf(file));
     const Counts a = countAssimp(pathOf(file));
     allMet &= ratio >= 3.0;
-    std::printf("%-34s %10.3f %10.3f %7.1fx %6u/%-7u %8u/%-9u\n", file, ours->second, theirs->second, ratio,
-                o.meshes, a.meshes, o.triangles, a.triangles);
+    std::printf("%-34s %10.3f %10.3f %7.1fx %6u/%-7u %8u/%-9u\n", file, ours->second, theirs->second, ratio, o.meshes,
+                a.meshes, o.triangles, a.triangles);
   }
   std::printf("at least 3x faster than assimp on every file: %s\n", allMet ? "yes" : "no");
   benchmark::Shutdown();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/angle_tables.h"
 #include "app/title_state.h"
+#include "core/angle_tables.h"
 #include "dungeon/stairs_state.h"
 #include "enemies/enemy_manager.h"
 #include "platform/render_device.h"

@@ -30,8 +30,7 @@ bool parseSettings(std::string_view text, Settings& out) {
   for (int i = 0; i < 3; ++i) {
     size_t comma = text.find(',');
     std::string_view part = i < 2 ? text.substr(0, comma) : text;
-    if ((i < 2 && comma == std::string_view::npos) || !parseNumber(part, values[i]) || values[i] < 0 ||
-        values[i] > 1)
+    if ((i < 2 && comma == std::string_view::npos) || !parseNumber(part, values[i]) || values[i] < 0 || values[i] > 1)
       return false;
     if (i < 2) text.remove_prefix(comma + 1);
   }
@@ -129,7 +128,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     } else if (arg == "--settings") {
       Settings s;
       if (!value(v)) return false;
-      if (!parseSettings(v, s)) return error = "--settings takes F,R,S with each 0 or 1, not '" + std::string(v) + "'", false;
+      if (!parseSettings(v, s))
+        return error = "--settings takes F,R,S with each 0 or 1, not '" + std::string(v) + "'", false;
       out.settings = s;
     } else if (arg == "--floor") {
       int32_t n = 0;

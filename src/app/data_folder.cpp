@@ -40,8 +40,7 @@ bool enterDataFolder(const std::vector<std::string>& candidates) {
     if (!holdsGameData(folder)) continue;
     fs::current_path(folder, error);
     if (!error) return true;
-    std::fprintf(stderr, "Morvane2: cannot work in the data folder %s: %s\n", folder.c_str(),
-                 error.message().c_str());
+    std::fprintf(stderr, "Morvane2: cannot work in the data folder %s: %s\n", folder.c_str(), error.message().c_str());
     return false;
   }
   std::fprintf(stderr, "%s\n", missingDataMessage(candidates).c_str());

@@ -78,8 +78,8 @@ void advanceClosing() {
 
 void endingUpdate() {
   if (sys::Device* device = renderDevice.device())
-    device->setTransform(sys::TransformKind::View, sys::lookAtLH({10.0f, 11.0f, -7.0f}, {10.0f, 0.0f, 0.0f},
-                                                                  {0.0f, 1.0f, 0.0f}));
+    device->setTransform(sys::TransformKind::View,
+                         sys::lookAtLH({10.0f, 11.0f, -7.0f}, {10.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}));
   endingFrame = endingFrame + 1;
   const int32_t n = endingFrame;
   creditsZ = creditsZ + 1;
@@ -123,10 +123,10 @@ void endingDraw() {
     device->setRenderState(RenderState::ZEnable, 0u);
     device->setVertexFormat(sys::QuadVertexFormat);
     sys::Matrix world;
-    drawFlatPicture(*device,
-                    worldMatrix(world, creditsX * RenderScale, creditsY * RenderScale, creditsZ * RenderScale, 1, 1, 1,
-                                0, 0),
-                    255, SlidingPicture);
+    drawFlatPicture(
+        *device,
+        worldMatrix(world, creditsX * RenderScale, creditsY * RenderScale, creditsZ * RenderScale, 1, 1, 1, 0, 0), 255,
+        SlidingPicture);
     device->setRenderState(RenderState::ZEnable, 1u);
   }
   if (endingFrame <= ClosingFrom) return;

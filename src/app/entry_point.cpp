@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "core/angle_tables.h"
-#include "core/keyboard_player.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/exit_codes.h"
-#include "core/game_state.h"
 #include "app/game_window.h"
-#include "app/run_control.h"
 #include "app/main_loop.h"
 #include "app/model_slots.h"
 #include "app/player_files.h"
-#include "core/random.h"
-#include "core/settings.h"
+#include "app/run_control.h"
 #include "app/settings_dialog.h"
 #include "app/settings_file.h"
-#include "app/version.h"
 #include "app/state_steps.h"
+#include "app/version.h"
+#include "core/angle_tables.h"
+#include "core/game_state.h"
+#include "core/keyboard_player.h"
+#include "core/random.h"
+#include "core/settings.h"
 #include "dungeon/map_renderer.h"
 #include "platform/bitmap_textures.h"
 #include "platform/key_bindings.h"
@@ -154,8 +154,10 @@ int runGame(int argc, const char* const* argv, KeyboardPlayer* player) {
     gameWindow = nullptr;
     return code;
   };
-  if (!renderDevice.create(*window, settings, deviceKindFor(options), options.windowed)) return fail(ExitNoRenderDevice);
-  if (!keyboard.create(*window, options.headless ? sys::createScriptedInput(control.heldKeys()) : sys::createSdlInput()))
+  if (!renderDevice.create(*window, settings, deviceKindFor(options), options.windowed))
+    return fail(ExitNoRenderDevice);
+  if (!keyboard.create(*window,
+                       options.headless ? sys::createScriptedInput(control.heldKeys()) : sys::createSdlInput()))
     return fail(ExitNoKeyboard);
 
   angleTables.build();

@@ -11,7 +11,8 @@ bool InputRecording::open(const std::string& path, uint32_t seed, const Settings
   close();
   file_ = std::fopen(path.c_str(), "w");
   if (file_ == nullptr) return false;
-  std::fprintf(file_, "# Morvane2 recording: replay with morvane2 --headless --input FILE\nseed %" PRIu32
+  std::fprintf(file_,
+               "# Morvane2 recording: replay with morvane2 --headless --input FILE\nseed %" PRIu32
                "\nsettings %d,%d,%d\n",
                seed, settings.filterSetting, settings.resolutionSetting, settings.shadingSetting);
   held_.fill(0);
@@ -23,7 +24,8 @@ void InputRecording::write(uint64_t step, bool down, const char* key) {
 }
 
 void InputRecording::keyMessage(uint64_t step, const sys::WindowMessage& message) {
-  if (file_ == nullptr || (message.kind != sys::MessageKind::KeyDown && message.kind != sys::MessageKind::KeyUp)) return;
+  if (file_ == nullptr || (message.kind != sys::MessageKind::KeyDown && message.kind != sys::MessageKind::KeyUp))
+    return;
   for (const ScriptKey& key : scriptKeys()) {
     if (key.virtualKey != message.key) continue;
     const bool down = message.kind == sys::MessageKind::KeyDown;

@@ -13,11 +13,16 @@
 namespace {
 
 constexpr std::array keys{
-    ScriptKey{"Escape", sys::vk::Escape, sys::dik::Escape}, ScriptKey{"Space", sys::vk::Space, sys::dik::Space},
-    ScriptKey{"Left", sys::vk::Left, sys::dik::Left},       ScriptKey{"Up", sys::vk::Up, sys::dik::Up},
-    ScriptKey{"Right", sys::vk::Right, sys::dik::Right},    ScriptKey{"Down", sys::vk::Down, sys::dik::Down},
-    ScriptKey{"A", sys::vk::A, sys::dik::A},                ScriptKey{"Z", sys::vk::Z, sys::dik::Z},
-    ScriptKey{"X", sys::vk::X, sys::dik::X},                ScriptKey{"LShift", sys::vk::Shift, sys::dik::LShift},
+    ScriptKey{"Escape", sys::vk::Escape, sys::dik::Escape},
+    ScriptKey{"Space", sys::vk::Space, sys::dik::Space},
+    ScriptKey{"Left", sys::vk::Left, sys::dik::Left},
+    ScriptKey{"Up", sys::vk::Up, sys::dik::Up},
+    ScriptKey{"Right", sys::vk::Right, sys::dik::Right},
+    ScriptKey{"Down", sys::vk::Down, sys::dik::Down},
+    ScriptKey{"A", sys::vk::A, sys::dik::A},
+    ScriptKey{"Z", sys::vk::Z, sys::dik::Z},
+    ScriptKey{"X", sys::vk::X, sys::dik::X},
+    ScriptKey{"LShift", sys::vk::Shift, sys::dik::LShift},
 };
 
 }  // namespace
@@ -53,14 +58,20 @@ bool InputScript::parse(const std::string& text, std::string& error) {
       uint32_t seed = 0;
       Settings settings;
       auto [end, ec] = std::from_chars(direction.data(), direction.data() + direction.size(), seed);
-      const bool ok = keyName.empty() && (stepText == "seed" ? ec == std::errc() && end == direction.data() + direction.size() && !direction.empty()
-                                                              : parseSettings(direction, settings));
+      const bool ok =
+          keyName.empty() &&
+          (stepText == "seed" ? ec == std::errc() && end == direction.data() + direction.size() && !direction.empty()
+                              : parseSettings(direction, settings));
       if (!ok) {
-        error = "input script line " + std::to_string(number) + ": expected 'seed N' or 'settings F,R,S', got '" + line + "'";
+        error = "input script line " + std::to_string(number) + ": expected 'seed N' or 'settings F,R,S', got '" +
+                line + "'";
         events_.clear();
         return false;
       }
-      if (stepText == "seed") seed_ = seed; else settings_ = settings;
+      if (stepText == "seed")
+        seed_ = seed;
+      else
+        settings_ = settings;
       continue;
     }
     ScriptEvent event;

@@ -43,8 +43,7 @@ void setUpPlayerFiles(const std::string& dataFolder, const std::string& configFo
       std::fprintf(stderr, "Morvane2: an older saved game %s was left where it is: %s already holds your save\n",
                    old.c_str(), playerFiles.saveFile.c_str());
     } else if (moveWithoutOverwriting(old, playerFiles.saveFile)) {
-      std::fprintf(stderr, "Morvane2: your saved game %s was moved to %s\n", old.c_str(),
-                   playerFiles.saveFile.c_str());
+      std::fprintf(stderr, "Morvane2: your saved game %s was moved to %s\n", old.c_str(), playerFiles.saveFile.c_str());
     } else {
       // Keep playing from where it is rather than lose sight of it.
       std::fprintf(stderr, "Morvane2: your saved game %s could not be moved to %s; the game keeps it where it is\n",

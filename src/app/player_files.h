@@ -7,8 +7,8 @@
 // then (and in tests) they name the working folder, as the game always did.
 struct PlayerFiles {
   std::string saveFile = "fprintf.txt";  // the one save slot (its name never changes)
-  std::string screenshotFolder;           // F12 pictures; empty: the working folder
-  std::string configFolder;               // settings and key bindings; empty: none kept
+  std::string screenshotFolder;          // F12 pictures; empty: the working folder
+  std::string configFolder;              // settings and key bindings; empty: none kept
 };
 
 extern PlayerFiles playerFiles;

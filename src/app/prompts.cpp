@@ -1,7 +1,7 @@
 #include "app/prompts.h"
 
-#include "core/game_state.h"
 #include "app/prompt_state.h"
+#include "core/game_state.h"
 #include "dungeon/floor_layout.h"
 #include "dungeon/room_coordinates.h"
 #include "models/placement.h"
@@ -32,7 +32,8 @@ void drawPrompt(sys::Device& device, float x0, float z0, int32_t choice, int pic
   sys::Matrix world;
   device.setTransform(sys::TransformKind::World, worldMatrix(world, -0.1f, 1.0f, 1.0f, 1, 1, 1, 0, 0));
   if (backing) {
-    const float panel[4][2] = {{x0 - 0.3f, z0 + 0.5f}, {x0 + 2.3f, z0 + 0.5f}, {x0 + 2.3f, z0 - 1.5f}, {x0 - 0.3f, z0 - 1.5f}};
+    const float panel[4][2] = {
+        {x0 - 0.3f, z0 + 0.5f}, {x0 + 2.3f, z0 + 0.5f}, {x0 + 2.3f, z0 - 1.5f}, {x0 - 0.3f, z0 - 1.5f}};
     drawFlatQuad(device, panel, 0, 0, sys::argb(150, 0, 0, 0), nullptr, false);
   }
   const float face[4][2] = {{x0, z0}, {x0 + 2, z0}, {x0 + 2, z0 - 1}, {x0, z0 - 1}};
@@ -49,6 +50,6 @@ void drawQuitPrompt(sys::Device& device) {
 
 void drawSavePrompt(sys::Device& device) {
   const int f = currentFloor >= 0 && currentFloor < FloorCount ? currentFloor : 0;
-  drawPrompt(device, roomCornerX(floorLayout.stoneX[f]) * RenderScale, roomCornerZ(floorLayout.stoneZ[f]) * RenderScale, saveChoice,
-             SavePicture, true);
+  drawPrompt(device, roomCornerX(floorLayout.stoneX[f]) * RenderScale, roomCornerZ(floorLayout.stoneZ[f]) * RenderScale,
+             saveChoice, SavePicture, true);
 }

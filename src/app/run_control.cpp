@@ -45,7 +45,9 @@ void RunControl::beforeStep(uint64_t step, sys::WindowSystem& window) {
   }
 }
 
-void RunControl::messageTaken(uint64_t step, const sys::WindowMessage& message) { recording_.keyMessage(step, message); }
+void RunControl::messageTaken(uint64_t step, const sys::WindowMessage& message) {
+  recording_.keyMessage(step, message);
+}
 
 void RunControl::keysRead(const sys::KeyState& keys) { recording_.polledKeys(step_, keys); }
 

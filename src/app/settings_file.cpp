@@ -37,8 +37,10 @@ void readSettingsFile(const std::string& path, Settings& out) {
     for (const Field& f : Fields)
       if (name == f.name) field = &f;
     if (field == nullptr || !(words >> value) || (words >> rest) || (value != 0 && value != 1)) {
-      std::fprintf(stderr, "Morvane2: %s line %d: '%s' is not a setting (filter, resolution or shading, 0 or 1); "
-                   "it is left out\n", path.c_str(), number, line.c_str());
+      std::fprintf(stderr,
+                   "Morvane2: %s line %d: '%s' is not a setting (filter, resolution or shading, 0 or 1); "
+                   "it is left out\n",
+                   path.c_str(), number, line.c_str());
       continue;
     }
     out.*field->value = value;

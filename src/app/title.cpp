@@ -1,17 +1,17 @@
 // The title screen: the camera's turn, the fade-in and the title music, and its pictures.
 #include "app/title.h"
 
-#include "core/angle_tables.h"
 #include "app/model_slots.h"
 #include "app/title_state.h"
+#include "core/angle_tables.h"
 #include "dungeon/map_renderer.h"
 #include "enemies/enemy_manager.h"
 #include "models/placement.h"
 #include "platform/bitmap_textures.h"
-#include "player/hero_clips.h"
-#include "player/player.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
+#include "player/hero_clips.h"
+#include "player/player.h"
 #include "sys/math/matrix.h"
 
 void titleUpdate() {
@@ -52,7 +52,8 @@ struct TitleCorner {
 // One title picture: a quad of four corners in fan order, all of one colour.
 void drawPicture(sys::Device& device, const TitleCorner (&corners)[4], uint32_t color, const sys::Texture* texture) {
   QuadVertex quad[4];
-  for (int i = 0; i < 4; ++i) makeVertex(quad[i], corners[i].x, corners[i].y, corners[i].z, color, corners[i].u, corners[i].v);
+  for (int i = 0; i < 4; ++i)
+    makeVertex(quad[i], corners[i].x, corners[i].y, corners[i].z, color, corners[i].u, corners[i].v);
   device.setTexture(0, texture);
   device.drawPrimitiveUp(sys::PrimitiveType::TriangleFan, 2, quad, sizeof(QuadVertex));
 }
@@ -90,20 +91,26 @@ void titleDraw() {
   device->setTransform(sys::TransformKind::World, worldMatrix(world, 1, 1, 1, 1, 1, 1, 0, 10));
 
   const uint32_t faded = sys::argb(static_cast<uint32_t>(titleAlpha), 255, 255, 255);
-  drawPicture(*device, {{2.3f, 1.2f, -2, 0, 0}, {5.0f, 1.2f, -2, 1, 0}, {5.0f, 0.2f, -2, 1, 1}, {2.3f, 0.2f, -2, 0, 1}}, faded,
+  drawPicture(*device, {{2.3f, 1.2f, -2, 0, 0}, {5.0f, 1.2f, -2, 1, 0}, {5.0f, 0.2f, -2, 1, 1}, {2.3f, 0.2f, -2, 0, 1}},
+              faded,
               bitmapTextures.texture(145));  // the logo, added on
   device->setRenderState(RenderState::SrcBlend, sys::Blend::SrcAlpha);
   device->setRenderState(RenderState::DestBlend, sys::Blend::InvSrcAlpha);
-  drawPicture(*device, {{3.2f, 0.2f, -2, 0, 0}, {3.9f, 0.2f, -2, 1, 0}, {3.9f, -0.3f, -2, 1, 1}, {3.2f, -0.3f, -2, 0, 1}}, faded,
+  drawPicture(*device,
+              {{3.2f, 0.2f, -2, 0, 0}, {3.9f, 0.2f, -2, 1, 0}, {3.9f, -0.3f, -2, 1, 1}, {3.2f, -0.3f, -2, 0, 1}}, faded,
               bitmapTextures.texture(titleCursor == 0 ? 146 : 147));  // the menu
-  drawPicture(*device, {{2.6f, -0.7f, -2, 0, 0}, {4.6f, -0.7f, -2, 1, 0}, {4.6f, -0.8f, -2, 1, 1}, {2.6f, -0.8f, -2, 0, 1}}, faded,
+  drawPicture(*device,
+              {{2.6f, -0.7f, -2, 0, 0}, {4.6f, -0.7f, -2, 1, 0}, {4.6f, -0.8f, -2, 1, 1}, {2.6f, -0.8f, -2, 0, 1}},
+              faded,
               bitmapTextures.texture(149));  // the strip
   if (titlePhase != 0) {
     // Behind the turned camera: a dark blue panel and the picture on it, u running
     // backwards so that it reads the right way round from there.
-    drawPicture(*device, {{2.3f, 1.2f, -8, 0, 0}, {5.0f, 1.2f, -8, 0, 0}, {5.0f, -1.2f, -8, 0, 0}, {2.3f, -1.2f, -8, 0, 0}},
+    drawPicture(*device,
+                {{2.3f, 1.2f, -8, 0, 0}, {5.0f, 1.2f, -8, 0, 0}, {5.0f, -1.2f, -8, 0, 0}, {2.3f, -1.2f, -8, 0, 0}},
                 sys::argb(100, 0, 0, 255), nullptr);
-    drawPicture(*device, {{2.3f, 1.2f, -8, 1, 0}, {5.0f, 1.2f, -8, 0, 0}, {5.0f, -1.2f, -8, 0, 1}, {2.3f, -1.2f, -8, 1, 1}},
+    drawPicture(*device,
+                {{2.3f, 1.2f, -8, 1, 0}, {5.0f, 1.2f, -8, 0, 0}, {5.0f, -1.2f, -8, 0, 1}, {2.3f, -1.2f, -8, 1, 1}},
                 sys::argb(255, 255, 255, 255), bitmapTextures.texture(153));
   }
   device->setRenderState(RenderState::ZEnable, 1u);

@@ -2,18 +2,18 @@
 // names are the game's own variable names.
 #include <array>
 
-#include "core/game_state.h"
+#include "app/camera.h"
 #include "app/ending_state.h"
+#include "app/prompt_state.h"
 #include "app/title_state.h"
 #include "app/trace.h"
+#include "core/game_state.h"
 #include "core/saved_progress.h"
 #include "dungeon/stairs_state.h"
-#include "platform/sound_system.h"
-#include "app/camera.h"
-#include "app/prompt_state.h"
 #include "hud/automap_state.h"
 #include "hud/screen_fade.h"
 #include "hud/status_panel.h"
+#include "platform/sound_system.h"
 #include "player/explored_map.h"
 #include "player/player.h"
 

@@ -100,10 +100,8 @@ constexpr TraceSlotField crystalFields[] = {
 
 // The ending's parade, one entry per monster kind.
 constexpr TraceSlotField paradeFields[] = {
-    {"x", [](int k) { return int64_t{paradeX[k]}; }},
-    {"y", [](int k) { return int64_t{paradeY[k]}; }},
-    {"z", [](int k) { return int64_t{paradeZ[k]}; }},
-    {"state", [](int k) { return int64_t{paradeState[k]}; }},
+    {"x", [](int k) { return int64_t{paradeX[k]}; }},         {"y", [](int k) { return int64_t{paradeY[k]}; }},
+    {"z", [](int k) { return int64_t{paradeZ[k]}; }},         {"state", [](int k) { return int64_t{paradeState[k]}; }},
     {"alpha", [](int k) { return int64_t{paradeAlpha[k]}; }},
 };
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/game_state.h"
 #include "app/game_window.h"
 #include "app/model_slots.h"
 #include "app/pad_commands.h"
@@ -10,6 +9,7 @@
 #include "app/prompt_state.h"
 #include "app/save_file.h"
 #include "app/title_state.h"
+#include "core/game_state.h"
 #include "hud/automap_state.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
@@ -108,8 +108,9 @@ void onKeyDown(uint32_t key) {
       break;
     case sys::vk::F12:
       if (renderDevice.screenshotInto(playerFiles.screenshotFolder).empty())
-        std::fprintf(stderr, "Morvane2: the screenshot could not be saved in %s\n",
-                     playerFiles.screenshotFolder.empty() ? "the working folder" : playerFiles.screenshotFolder.c_str());
+        std::fprintf(
+            stderr, "Morvane2: the screenshot could not be saved in %s\n",
+            playerFiles.screenshotFolder.empty() ? "the working folder" : playerFiles.screenshotFolder.c_str());
       break;
     default: break;
   }

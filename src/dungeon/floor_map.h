@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "dungeon/cell_code.h"
 #include "core/grid.h"
+#include "dungeon/cell_code.h"
 
 // The static grid of every floor entry, stored floor by floor, row by row, west to
 // east: floor f, row r, column c is element f * 693 + r * 33 + c.

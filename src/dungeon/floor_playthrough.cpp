@@ -90,14 +90,10 @@ std::string doorList(const FloorWalk& walk, DoorMask open) {
 
 const char* facingName(int32_t facing) {
   switch (facing) {
-    case 1:
-      return "up";
-    case 2:
-      return "right";
-    case 3:
-      return "down";
-    default:
-      return "left";
+    case 1: return "up";
+    case 2: return "right";
+    case 3: return "down";
+    default: return "left";
   }
 }
 

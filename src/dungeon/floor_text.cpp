@@ -18,16 +18,11 @@ bool evenColumn(int column) { return column % 2 == 0; }
 std::optional<CellCode> gridCode(char ch, int row, int column) {
   const bool er = evenRow(row), ec = evenColumn(column);
   switch (ch) {
-    case '.':
-      return CellCode::Room;
-    case '+':
-      return CellCode::Post;
-    case '|':
-      return CellCode::WallX;
-    case '-':
-      return CellCode::WallZ;
-    case '*':
-      return CellCode::OuterRoomMark;
+    case '.': return CellCode::Room;
+    case '+': return CellCode::Post;
+    case '|': return CellCode::WallX;
+    case '-': return CellCode::WallZ;
+    case '*': return CellCode::OuterRoomMark;
     case ' ':
       if (er && !ec) return CellCode::GapX;
       if (!er && ec) return CellCode::GapZ;
@@ -37,8 +32,7 @@ std::optional<CellCode> gridCode(char ch, int row, int column) {
       if (er) return CellCode::OuterWallX;
       if (ec) return CellCode::OuterWallZ;
       return CellCode::OuterPost;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -18,10 +18,20 @@ class MapRenderer {
   // The pieces, each one vertex buffer of 4 (a quad) or 6 (two faces sharing an edge).
   enum Piece {
     FloorPlane,
-    NorthOuter, NorthInner, NorthTop, NorthWestEnd, NorthEastEnd,
-    WestOuter, WestInner, WestTop,
-    WallZSouthWest, WallZNorthEast, WallZTop,
-    WallXTop, WallXWestNorth, WallXEastSouth,
+    NorthOuter,
+    NorthInner,
+    NorthTop,
+    NorthWestEnd,
+    NorthEastEnd,
+    WestOuter,
+    WestInner,
+    WestTop,
+    WallZSouthWest,
+    WallZNorthEast,
+    WallZTop,
+    WallXTop,
+    WallXWestNorth,
+    WallXEastSouth,
     PieceCount
   };
 

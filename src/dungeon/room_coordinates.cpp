@@ -12,16 +12,11 @@ RenderPoint roomCentre(int32_t x, int32_t y, int32_t z) {
 
 Room stepToward(Room room, int32_t facing) {
   switch (facing) {
-    case 1:
-      return {room.x, room.z - 1};
-    case 2:
-      return {room.x + 1, room.z};
-    case 3:
-      return {room.x, room.z + 1};
-    case 4:
-      return {room.x - 1, room.z};
-    default:
-      return room;
+    case 1: return {room.x, room.z - 1};
+    case 2: return {room.x + 1, room.z};
+    case 3: return {room.x, room.z + 1};
+    case 4: return {room.x - 1, room.z};
+    default: return room;
   }
 }
 

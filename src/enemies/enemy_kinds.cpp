@@ -12,7 +12,8 @@ constexpr std::array<EnemyClipRange, EnemyClipCount> SasoriClips{
     {{10000, 16000, 150}, {50000, 56000, 100}, {30000, 32000, 80}, {30000, 32000, 100}}};
 constexpr std::array<EnemyClipRange, EnemyClipCount> MushroomClips{
     {{10000, 16000, 80}, {61000, 70000, 100}, {41000, 47000, 80}, {32000, 41000, 100}}};
-constexpr std::array<EnemyClipRange, EnemyClipCount> FourLeggedClips{  // the rabbit and the dog
+constexpr std::array<EnemyClipRange, EnemyClipCount> FourLeggedClips{
+    // the rabbit and the dog
     {{11000, 16000, 150}, {50000, 56000, 80}, {32000, 37000, 80}, {30000, 32000, 100}}};
 
 }  // namespace

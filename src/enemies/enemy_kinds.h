@@ -14,7 +14,7 @@ enum class EnemyKind : int32_t {
   Skeleton = 6,
   Golem = 7,
   Knight = 8,
-  Wizard = 9,   // casts fireballs
+  Wizard = 9,  // casts fireballs
   Golem2 = 10,
   Giant = 11,
   Satan = 12,

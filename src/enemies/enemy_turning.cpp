@@ -9,8 +9,10 @@ void EnemyManager::turnTowardFacing(int i) {
   switch (facing[i]) {
     case Facing::Up:
       target = 180;
-      if (y >= 0 && y <= 180) yawRising[i] = 1;
-      else if (y > 180 && y < 359) yawRising[i] = 0;
+      if (y >= 0 && y <= 180)
+        yawRising[i] = 1;
+      else if (y > 180 && y < 359)
+        yawRising[i] = 0;
       break;
     case Facing::Right:
       target = 270;
@@ -18,8 +20,10 @@ void EnemyManager::turnTowardFacing(int i) {
       break;
     case Facing::Down:
       target = 0;
-      if (y >= 180 && y <= 359) yawRising[i] = 1;
-      else if (y > 0 && y < 180) yawRising[i] = 0;
+      if (y >= 180 && y <= 359)
+        yawRising[i] = 1;
+      else if (y > 0 && y < 180)
+        yawRising[i] = 0;
       break;
     case Facing::Left:
       target = 90;

@@ -33,7 +33,8 @@ void drawNumber(sys::Device& device, float x, float y, float w, float h, int32_t
   const int hundreds = value / 100, tens = value / 10 % 10, ones = value % 10;
   auto glyph = [&](int digit, int position) {
     const float u = digit / 16.0f;
-    drawQuad(device, x + position * w, y, x + (position + 1) * w, y + h, 0.5f, 0xFFFFFFFF, {u, 0.0f, u + 1.0f / 16, 1.0f});
+    drawQuad(device, x + position * w, y, x + (position + 1) * w, y + h, 0.5f, 0xFFFFFFFF,
+             {u, 0.0f, u + 1.0f / 16, 1.0f});
   };
   if (hundreds != 0) {
     glyph(hundreds, 0);

@@ -11,7 +11,7 @@ class Texture;
 struct ScreenVertex {
   float x = 0.0f;
   float y = 0.0f;
-  float z = 0.0f;    // depth 0 (nearest) .. 1
+  float z = 0.0f;  // depth 0 (nearest) .. 1
   float rhw = 1.0f;
   uint32_t colour = 0xFFFFFFFF;  // ARGB
   float u = 0.0f;
@@ -19,7 +19,8 @@ struct ScreenVertex {
 };
 static_assert(sizeof(ScreenVertex) == 28);
 
-ScreenVertex& makeScreenVertex(ScreenVertex& out, float x, float y, float z, float rhw, uint32_t colour, float u, float v);
+ScreenVertex& makeScreenVertex(ScreenVertex& out, float x, float y, float z, float rhw, uint32_t colour, float u,
+                               float v);
 
 // A texture rectangle of a screen element.
 struct TextureRect {

@@ -35,8 +35,8 @@ void EffectSystem::draw(sys::Device& device) const {
     makeVertex(quad[2], 1, 0, -1, colour, 1, 1);
     makeVertex(quad[3], -1, 0, -1, colour, 0, 1);
     sys::Matrix world;
-    worldMatrix(world, e.x * RenderScale, e.y * RenderScale, e.z * RenderScale, e.scaleX * 0.001f,
-                e.scaleY * 0.001f, e.scaleZ * 0.001f, e.angleX, e.angleY);
+    worldMatrix(world, e.x * RenderScale, e.y * RenderScale, e.z * RenderScale, e.scaleX * 0.001f, e.scaleY * 0.001f,
+                e.scaleZ * 0.001f, e.angleX, e.angleY);
     device.setVertexFormat(sys::QuadVertexFormat);
     device.setTransform(sys::TransformKind::World, world);
     device.setTexture(0, bitmapTextures.texture(textureOf(e.kind)));

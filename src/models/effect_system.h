@@ -26,10 +26,10 @@ inline constexpr int32_t NoFreeSlot = 999;
 struct Effect {
   int32_t active = 0;
   EffectKind kind = EffectKind::Spark;
-  int32_t x = 0, y = 0, z = 0;                     // world units, the square's centre
-  int32_t scaleX = 0, scaleY = 0, scaleZ = 0;      // thousandths
+  int32_t x = 0, y = 0, z = 0;                      // world units, the square's centre
+  int32_t scaleX = 0, scaleY = 0, scaleZ = 0;       // thousandths
   int32_t red = 0, green = 0, blue = 0, alpha = 0;  // 0 .. 255; alpha is also the life left
-  int32_t angleX = 0, angleY = 0;                  // pitch and yaw, whole degrees
+  int32_t angleX = 0, angleY = 0;                   // pitch and yaw, whole degrees
 };
 
 // A thing that casts a ground shadow: its stored room-corner point in world units,
@@ -53,9 +53,8 @@ class EffectSystem {
                 int32_t scaleZ, int32_t red, int32_t green, int32_t blue, int32_t alpha, int32_t angleX,
                 int32_t angleY);
   // Spawns into the lowest free slot; nothing is shown (NoFreeSlot) when all ten are busy.
-  int32_t spawnIfFree(EffectKind kind, int32_t x, int32_t y, int32_t z, int32_t scaleX, int32_t scaleY,
-                      int32_t scaleZ, int32_t red, int32_t green, int32_t blue, int32_t alpha, int32_t angleX,
-                      int32_t angleY);
+  int32_t spawnIfFree(EffectKind kind, int32_t x, int32_t y, int32_t z, int32_t scaleX, int32_t scaleY, int32_t scaleZ,
+                      int32_t red, int32_t green, int32_t blue, int32_t alpha, int32_t angleX, int32_t angleY);
   // One frame of every active effect; the kinds that follow the hero go to his position.
   void update(int32_t heroX, int32_t heroZ);
   // Every active effect, slot 0 to 9, with the depth test off but for the smoke.
@@ -66,8 +65,7 @@ class EffectSystem {
   // the hero at (heroX, heroZ).
   void drawKeyShadows(sys::Device& device, int32_t heroX, int32_t heroZ, std::span<const ShadowCaster> keys) const;
   void drawHeroShadow(sys::Device& device, int32_t x, int32_t y, int32_t z) const;
-  void drawEnemyShadows(sys::Device& device, int32_t heroX, int32_t heroZ,
-                        std::span<const ShadowCaster> enemies) const;
+  void drawEnemyShadows(sys::Device& device, int32_t heroX, int32_t heroZ, std::span<const ShadowCaster> enemies) const;
   void drawCrystalShadows(sys::Device& device, int32_t heroX, int32_t heroZ,
                           std::span<const ShadowCaster> crystals) const;
 

@@ -35,7 +35,7 @@ struct ModelMesh {
   std::vector<std::shared_ptr<sys::Texture>> textures;
   std::string name;
   uint32_t materialCount = 0;
-  uint32_t vertexCount = 0;    // as built for the device, for tools
+  uint32_t vertexCount = 0;  // as built for the device, for tools
   uint32_t triangleCount = 0;
 };
 
@@ -45,8 +45,8 @@ struct ModelFrame {
   virtual ~ModelFrame();
   std::string name;
   ModelFrame* parent = nullptr;
-  sys::Matrix localMatrix;  // the frame's FrameTransformMatrix
-  sys::Matrix animMatrix;   // the pose at the model's time, set by draw
+  sys::Matrix localMatrix;     // the frame's FrameTransformMatrix
+  sys::Matrix animMatrix;      // the pose at the model's time, set by draw
   sys::Matrix combinedMatrix;  // the pose (or local matrix), every parent's and the world matrix, set by draw
   uint32_t positionKeyCount = 0;
   uint32_t rotationKeyCount = 0;

@@ -83,8 +83,9 @@ void Model::load(const std::string& path, sys::Device& device) {
   LoadContext ctx{device, path, {}, {}};
   const sys::xfile::Document doc = sys::xfile::readDocumentFile(path);
   if (!doc.ok()) {
-    report(ModelMessage::Kind::File, path + ": " + doc.error +
-                                         (doc.objects.empty() ? " (model left empty)" : " (model kept as far as it was read)"));
+    report(ModelMessage::Kind::File,
+           path + ": " + doc.error +
+               (doc.objects.empty() ? " (model left empty)" : " (model kept as far as it was read)"));
   }
   for (const DataObject* object : doc.objects) dispatch(ctx, *object, nullptr);
   mergeAnimation(ctx);
@@ -144,8 +145,8 @@ void Model::loadMesh(LoadContext& ctx, const DataObject& object, ModelFrame* enc
   if (built) mesh = ctx.device.createMesh(built->data);
   if (!built || !mesh) {
     if (built) error = "the device could not take it";
-    report(ModelMessage::Kind::Mesh,
-           ctx.path + ": mesh " + (object.name.empty() ? "(unnamed)" : object.name) + ": " + error + " (mesh left out)");
+    report(ModelMessage::Kind::Mesh, ctx.path + ": mesh " + (object.name.empty() ? "(unnamed)" : object.name) + ": " +
+                                         error + " (mesh left out)");
     showMessageBox("zzz", "zzz");
     return;
   }
@@ -163,7 +164,8 @@ void Model::loadMesh(LoadContext& ctx, const DataObject& object, ModelFrame* enc
       if (isNew) {
         known->second = loadTexture(ctx.device, m.textureFile);
         if (!known->second)
-          report(ModelMessage::Kind::Texture, ctx.path + ": texture " + m.textureFile + " cannot be read (drawn without it)");
+          report(ModelMessage::Kind::Texture,
+                 ctx.path + ": texture " + m.textureFile + " cannot be read (drawn without it)");
       }
       texture = known->second;
     }

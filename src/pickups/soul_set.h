@@ -22,8 +22,8 @@ class SoulSet {
   int32_t freeSlot() const;
   // A soul leaves the body of the monster that stood at (enemyX, enemyZ): it floats
   // from beside it in a random direction at a random speed.
-  void release(int32_t slot, int32_t enemyX, int32_t enemyZ, int32_t sizeX, int32_t sizeY, int32_t sizeZ,
-               int32_t red, int32_t green, int32_t blue, int32_t life);
+  void release(int32_t slot, int32_t enemyX, int32_t enemyZ, int32_t sizeX, int32_t sizeY, int32_t sizeZ, int32_t red,
+               int32_t green, int32_t blue, int32_t life);
   // One frame of every soul: drifting, or homing on the guarding hero and absorbed.
   void update(int32_t floor);
   void draw(sys::Device& device) const;

@@ -44,8 +44,7 @@ std::string FrameTiming::report() const {
                 "Morvane2: a drawn step: update %.3f ms, submission %.2f ms, rasterising %.2f ms, present %.2f ms; "
                 "%.1f drawn frames a second at most\n",
                 static_cast<unsigned long long>(framedSteps), real, perSecond, gameOverRealTime(),
-                static_cast<unsigned long long>(drawnSteps),
-                static_cast<unsigned long long>(framedSteps - drawnSteps), u, s, r, p,
-                frame > 0 ? 1000.0 / frame : 0.0);
+                static_cast<unsigned long long>(drawnSteps), static_cast<unsigned long long>(framedSteps - drawnSteps),
+                u, s, r, p, frame > 0 ? 1000.0 / frame : 0.0);
   return text;
 }

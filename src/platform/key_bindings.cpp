@@ -80,7 +80,8 @@ sys::KeyPositions keyPositionsFrom(const std::string& text, const std::string& f
     };
     const GameKey* key = gameKeyNamed(action);
     if (key == nullptr) {
-      problem("'" + action + "' is no game key (up down left right run strike guard act map quit); the line is left out");
+      problem("'" + action +
+              "' is no game key (up down left right run strike guard act map quit); the line is left out");
       continue;
     }
     const size_t index = static_cast<size_t>(key - GameKeys);
@@ -116,8 +117,8 @@ sys::KeyPositions keyPositionsFrom(const std::string& text, const std::string& f
       owner[GameKeys[i].place] = static_cast<int>(i);
     } else {
       problems.push_back("Morvane2: " + fileName + ": " + GameKeys[i].action + " has no key (its own, " +
-                         sys::nameOfDik(GameKeys[i].place) + ", went to " +
-                         GameKeys[owner[GameKeys[i].place]].action + ")");
+                         sys::nameOfDik(GameKeys[i].place) + ", went to " + GameKeys[owner[GameKeys[i].place]].action +
+                         ")");
     }
   }
   // A game key's own place does nothing unless bound; bound places stand for their game key.

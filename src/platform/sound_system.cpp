@@ -6,11 +6,11 @@ SoundSystem soundSystem;
 int32_t musicVolume = 0;
 
 const std::array<const char*, SoundCount> soundFiles = {
-    "Main.mid",     "PAtt.wav",      "PSwing.wav",   "soulin.wav",   "syutugen.wav",    "walkR.wav",
-    "walkL.wav",    "deffence.wav",  "EAtt.wav",     "edie.wav",     "doorkeyopen.wav", "dooropen.wav",
-    "mahoujin.wav", "levelup.wav",   "keyget.wav",   "PDie.wav",     "sentaku.wav",     "openning.wav",
-    "crisatack.wav", "crisdown.wav", "coin.wav",     "LifeUp.wav",   "save.wav",        "fire.wav",
-    "title.mid",    "Main2.mid",     "Boss.mid",     "Ending.mid",   "nightup.wav",
+    "Main.mid",      "PAtt.wav",     "PSwing.wav", "soulin.wav", "syutugen.wav",    "walkR.wav",
+    "walkL.wav",     "deffence.wav", "EAtt.wav",   "edie.wav",   "doorkeyopen.wav", "dooropen.wav",
+    "mahoujin.wav",  "levelup.wav",  "keyget.wav", "PDie.wav",   "sentaku.wav",     "openning.wav",
+    "crisatack.wav", "crisdown.wav", "coin.wav",   "LifeUp.wav", "save.wav",        "fire.wav",
+    "title.mid",     "Main2.mid",    "Boss.mid",   "Ending.mid", "nightup.wav",
 };
 
 namespace {

@@ -8,35 +8,35 @@
 
 // The index into the sound table: the 29 sound and music files, in load order.
 enum SoundId : int32_t {
-  MainMid = 0,         // floor music while crystals stand (loops)
-  PAttWav = 1,         // the hero's blow lands
-  PSwingWav = 2,       // the hero swings
-  SoulinWav = 3,       // a soul is absorbed
-  SyutugenWav = 4,     // a monster appears
-  WalkRWav = 5,        // right footstep
-  WalkLWav = 6,        // left footstep
-  DeffenceWav = 7,     // a blow is guarded
-  EAttWav = 8,         // an enemy blow or fireball hits the hero
-  EdieWav = 9,         // an enemy dies
-  DoorkeyopenWav = 10, // a door is unlocked with a key
-  DooropenWav = 11,    // a door opens
-  MahoujinWav = 12,    // the magic circle
-  LevelupWav = 13,     // level up
-  KeygetWav = 14,      // a key is picked up; menu confirmations
-  PDieWav = 15,        // the hero dies
-  SentakuWav = 16,     // a cursor or prompt selection moves
-  OpenningWav = 17,    // the opening (loops)
-  CrisatackWav = 18,   // a crystal is struck
-  CrisdownWav = 19,    // a crystal falls
-  CoinWav = 20,        // a coin is collected
-  LifeUpWav = 21,      // healing at the magic circle
-  SaveWav = 22,        // the save prompt opens, a prompt is left
-  FireWav = 23,        // a fireball is cast
-  TitleMid = 24,       // the title (loops)
-  Main2Mid = 25,       // floor music once every crystal is down (loops)
-  BossMid = 26,        // the boss floor (loops)
-  EndingMid = 27,      // the ending (plays once)
-  NightupWav = 28,     // the tenth coin
+  MainMid = 0,          // floor music while crystals stand (loops)
+  PAttWav = 1,          // the hero's blow lands
+  PSwingWav = 2,        // the hero swings
+  SoulinWav = 3,        // a soul is absorbed
+  SyutugenWav = 4,      // a monster appears
+  WalkRWav = 5,         // right footstep
+  WalkLWav = 6,         // left footstep
+  DeffenceWav = 7,      // a blow is guarded
+  EAttWav = 8,          // an enemy blow or fireball hits the hero
+  EdieWav = 9,          // an enemy dies
+  DoorkeyopenWav = 10,  // a door is unlocked with a key
+  DooropenWav = 11,     // a door opens
+  MahoujinWav = 12,     // the magic circle
+  LevelupWav = 13,      // level up
+  KeygetWav = 14,       // a key is picked up; menu confirmations
+  PDieWav = 15,         // the hero dies
+  SentakuWav = 16,      // a cursor or prompt selection moves
+  OpenningWav = 17,     // the opening (loops)
+  CrisatackWav = 18,    // a crystal is struck
+  CrisdownWav = 19,     // a crystal falls
+  CoinWav = 20,         // a coin is collected
+  LifeUpWav = 21,       // healing at the magic circle
+  SaveWav = 22,         // the save prompt opens, a prompt is left
+  FireWav = 23,         // a fireball is cast
+  TitleMid = 24,        // the title (loops)
+  Main2Mid = 25,        // floor music once every crystal is down (loops)
+  BossMid = 26,         // the boss floor (loops)
+  EndingMid = 27,       // the ending (plays once)
+  NightupWav = 28,      // the tenth coin
 };
 constexpr int32_t SoundCount = 29;
 

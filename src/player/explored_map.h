@@ -3,7 +3,14 @@
 #include <cstdint>
 
 // The automap marks a floor's explored entries hold.
-enum ExploredMark : int32_t { Unseen = 0, Visited = 1, DownStairsMark = 2, UpStairsMark = 3, SaveStoneMark = 4, CircleMark = 5 };
+enum ExploredMark : int32_t {
+  Unseen = 0,
+  Visited = 1,
+  DownStairsMark = 2,
+  UpStairsMark = 3,
+  SaveStoneMark = 4,
+  CircleMark = 5
+};
 
 // The exploredMap entry of world position (x, z) on a floor: one entry per 1250 world
 // units, laid out like the floor grid; -1 when the position lies off the grid.

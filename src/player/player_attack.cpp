@@ -5,8 +5,8 @@
 #include "pickups/coin.h"
 #include "pickups/crystal_set.h"
 #include "platform/sound_system.h"
-#include "player/hero_clips.h"
 #include "player/combat.h"
+#include "player/hero_clips.h"
 #include "player/player.h"
 
 void Player::attackStep(int32_t floor, Model* hero, Model* hero2) {

@@ -8,8 +8,10 @@ void Player::turnTowardFacing() {
   switch (facing) {
     case Facing::Up:
       target = 180;
-      if (yaw >= 0 && yaw <= 180) yawRising = 1;
-      else if (yaw > 180 && yaw < 359) yawRising = 0;
+      if (yaw >= 0 && yaw <= 180)
+        yawRising = 1;
+      else if (yaw > 180 && yaw < 359)
+        yawRising = 0;
       break;
     case Facing::Right:
       target = 270;
@@ -17,13 +19,17 @@ void Player::turnTowardFacing() {
       break;
     case Facing::Down:
       target = 0;
-      if (yaw > 0 && yaw < 180) yawRising = 0;
-      else if (yaw >= 180 && yaw <= 359) yawRising = 1;
+      if (yaw > 0 && yaw < 180)
+        yawRising = 0;
+      else if (yaw >= 180 && yaw <= 359)
+        yawRising = 1;
       break;
     case Facing::Left:
       target = 90;
-      if (yaw <= 90 || yaw >= 270) yawRising = 1;
-      else yawRising = 0;
+      if (yaw <= 90 || yaw >= 270)
+        yawRising = 1;
+      else
+        yawRising = 0;
       break;
     default: return;
   }
@@ -48,8 +54,10 @@ void Player::turnTowardFacing() {
       break;
     case Facing::Left:
       if (yawRising != 0) {
-        if (next > 359) next = 10;
-        else if (next > 90 && next < 180) next = 90;
+        if (next > 359)
+          next = 10;
+        else if (next > 90 && next < 180)
+          next = 90;
       } else if (next < 90) {
         next = 90;
       }

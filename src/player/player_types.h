@@ -10,7 +10,16 @@ enum class Facing : int32_t { None = 0, Up = 1, Right = 2, Down = 3, Left = 4 };
 enum class PlayerAction : int32_t { Walk = 0, Run = 1, Guard = 2, Attack = 3, Hurt = 6, Dead = 7 };
 
 // The stretches of the hero's one animation track that the actions play.
-enum class HeroClip : int32_t { Walk = 0, Run = 1, Guard = 2, Slash = 3, RunSlash = 4, WalkSlash = 5, Hurt = 6, Death = 7 };
+enum class HeroClip : int32_t {
+  Walk = 0,
+  Run = 1,
+  Guard = 2,
+  Slash = 3,
+  RunSlash = 4,
+  WalkSlash = 5,
+  Hurt = 6,
+  Death = 7
+};
 constexpr int HeroClipCount = 8;
 
 // What every object test answers when nothing is there.

@@ -5,9 +5,9 @@
 #include "core/saved_progress.h"
 #include "dungeon/floor_layout.h"
 #include "dungeon/room_coordinates.h"
+#include "dungeon/stairs_state.h"
 #include "enemies/enemy_manager.h"
 #include "hud/screen_fade.h"
-#include "dungeon/stairs_state.h"
 #include "models/effect_system.h"
 #include "models/model.h"
 #include "pickups/door_set.h"
@@ -100,7 +100,9 @@ Facing Player::readInput(Keyboard& keyboard, int32_t floor) {
   constexpr struct {
     uint8_t key;
     Facing facing;
-  } arrows[] = {{sys::dik::Right, Facing::Right}, {sys::dik::Left, Facing::Left}, {sys::dik::Up, Facing::Up},
+  } arrows[] = {{sys::dik::Right, Facing::Right},
+                {sys::dik::Left, Facing::Left},
+                {sys::dik::Up, Facing::Up},
                 {sys::dik::Down, Facing::Down}};
   for (const auto& arrow : arrows) {
     if (down(arrow.key)) {

@@ -1,8 +1,8 @@
 #include "core/angle_tables.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 namespace {
 

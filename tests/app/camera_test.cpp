@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/angle_tables.h"
 #include "app/title_state.h"
+#include "core/angle_tables.h"
 #include "dungeon/stairs_state.h"
 #include "enemies/enemy_manager.h"
 #include "player/player.h"
@@ -84,11 +84,9 @@ TEST_F(CameraTest, AMonsterWithin5000PullsTheCameraIn) {
     int32_t x, z;
     bool near;
   } cases[] = {
-      {17500, -7500, true},    // exactly 5000 east
-      {17501, -7500, false},
-      {7500, -12500, true},    // 5000 west and 5000 south
-      {12500, -12501, false},
-      {12500, -2500, true},
+      {17500, -7500, true},                          // exactly 5000 east
+      {17501, -7500, false},  {7500, -12500, true},  // 5000 west and 5000 south
+      {12500, -12501, false}, {12500, -2500, true},
   };
   for (const Case& c : cases) {
     enemyManager = EnemyManager{};

@@ -2,10 +2,10 @@
 // that finds none says where it looked, in one line, instead of playing an empty world.
 #include "app/data_folder.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "models/model.h"
 #include "platform/sound_system.h"

@@ -1,5 +1,5 @@
 // The ending: the parade's timeline, its pictures, every monster drawn, and Escape the only way out.
-#include <gtest/gtest.h>
+#include "app/ending.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ending.h"
+#include <gtest/gtest.h>
+
 #include "app/ending_state.h"
 #include "app/model_slots.h"
 #include "app/state_steps.h"

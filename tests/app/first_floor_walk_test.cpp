@@ -1,17 +1,17 @@
 // A walk through floor 1 as a player would make it, headless: from the start to the
 // down stairs along a shortest way through the openings, then the lift to floor 2.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <deque>
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "app/state_steps.h"
 #include "core/angle_tables.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/settings.h"
-#include "app/state_steps.h"
 #include "dungeon/cell_code.h"
 #include "dungeon/floor_layout.h"
 #include "dungeon/floor_map.h"
@@ -120,7 +120,10 @@ TEST_F(FloorWalk, FromTheStartToTheLiftAndDownToFloorTwo) {
   for (RoomAt next : way) {
     // Hold the arrow toward the next room until the hero has crossed into it; the
     // corner steering puts him back on the line for the next turn.
-    uint8_t key = next.x > at.x ? sys::dik::Right : next.x < at.x ? sys::dik::Left : next.z > at.z ? sys::dik::Down : sys::dik::Up;
+    uint8_t key = next.x > at.x   ? sys::dik::Right
+                  : next.x < at.x ? sys::dik::Left
+                  : next.z > at.z ? sys::dik::Down
+                                  : sys::dik::Up;
     hold(key, true);
     const int32_t targetX = 2500 * next.x, targetZ = -2500 * next.z;
     bool crossed = stepUntil(

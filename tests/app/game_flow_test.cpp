@@ -1,12 +1,12 @@
 // The main loop and the state machine, driven headless as the end-to-end tests do.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/entry_point.h"
 #include "app/exit_codes.h"
@@ -17,9 +17,8 @@ namespace {
 class GameFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("morvane2_flow_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("morvane2_flow_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     // The player's folders inside the test's own.
     ::setenv("XDG_DATA_HOME", (dir_ / "share").c_str(), 1);
@@ -30,8 +29,11 @@ class GameFlow : public ::testing::Test {
   // Runs the game headless with a script; returns the exit code.
   int run(const std::string& script, std::vector<std::string> extra = {}) {
     std::ofstream(dir_ / "input.txt") << script;
-    std::vector<std::string> args = {"morvane2", "--headless", "--seed", "1", "--input", (dir_ / "input.txt").string(),
-                                     "--trace", (dir_ / "trace.jsonl").string(), "--data", MORVANE2_BINARY_DIR "/data"};
+    std::vector<std::string> args = {"morvane2", "--headless",
+                                     "--seed",   "1",
+                                     "--input",  (dir_ / "input.txt").string(),
+                                     "--trace",  (dir_ / "trace.jsonl").string(),
+                                     "--data",   MORVANE2_BINARY_DIR "/data"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

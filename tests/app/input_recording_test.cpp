@@ -2,11 +2,11 @@
 // messages at the same steps and the same polled keys at every read.
 #include "app/input_recording.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "app/input_script.h"
 #include "support/sound_fixtures.h"
@@ -38,7 +38,7 @@ TEST(InputRecording, WritesSeedSettingsAndKeysAsAReplayableScript) {
   recording.keyMessage(4, {sys::MessageKind::KeyDown, sys::vk::F12, 0});  // no game key: not written
   recording.keyMessage(9, {sys::MessageKind::KeyDown, sys::vk::Right, 0});
   recording.keyMessage(12, {sys::MessageKind::KeyDown, sys::vk::Right, 0});  // a repeat
-  recording.polledKeys(12, keysDown({sys::dik::Right}));                    // agrees: nothing written
+  recording.polledKeys(12, keysDown({sys::dik::Right}));                     // agrees: nothing written
   recording.polledKeys(15, keysDown({}));  // the window lost the focus: Right reads up
   recording.close();
 

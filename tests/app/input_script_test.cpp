@@ -17,13 +17,14 @@ std::vector<sys::WindowMessage> drain(sys::WindowSystem& window) {
 TEST(InputScript, DeliversEachStepsEventsInFileOrderAndHoldsKeys) {
   InputScript script;
   std::string error;
-  ASSERT_TRUE(script.parse("# walk right, then strike\n"
-                           "5 down Right\r\n"
-                           "\n"
-                           "5 down LShift\n"
-                           "9 up Right\n"
-                           "7 down Z\n",
-                           error))
+  ASSERT_TRUE(
+      script.parse("# walk right, then strike\n"
+                   "5 down Right\r\n"
+                   "\n"
+                   "5 down LShift\n"
+                   "9 up Right\n"
+                   "7 down Z\n",
+                   error))
       << error;
   auto window = sys::createHeadlessWindowSystem();
 
@@ -53,7 +54,7 @@ TEST(InputScript, DeliversEachStepsEventsInFileOrderAndHoldsKeys) {
 
 TEST(InputScript, NamesTheFirstMalformedLine) {
   const char* bad[] = {"3 press Space", "x down Space", "3 down Enter", "3 down Space extra", "-1 down Space", "3 down",
-                       "seed", "seed x", "seed 1 2", "settings 0,2,0", "settings"};
+                       "seed",          "seed x",       "seed 1 2",     "settings 0,2,0",     "settings"};
   for (const char* line : bad) {
     InputScript script;
     std::string error;

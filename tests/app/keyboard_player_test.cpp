@@ -3,10 +3,10 @@
 // state, and it can end the run.
 #include "core/keyboard_player.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/run_control.h"
 #include "sys/input/dik_codes.h"

@@ -1,25 +1,25 @@
 // The opening's timeline and the title's turn, fade and pictures.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include <gtest/gtest.h>
+
 #include "app/model_slots.h"
 #include "app/save_file.h"
 #include "app/state_steps.h"
 #include "app/title.h"
 #include "app/title_state.h"
 #include "app/window_procedure.h"
+#include "core/game_state.h"
+#include "core/saved_progress.h"
 #include "enemies/enemy_manager.h"
 #include "models/effect_system.h"
 #include "models/model.h"
 #include "models/placement.h"
 #include "platform/bitmap_textures.h"
-#include "core/saved_progress.h"
 #include "player/player.h"
 #include "support/game_rig.h"
 #include "sys/window/virtual_keys.h"
@@ -208,8 +208,8 @@ TEST(Opening, TheEffectsOfTheFightInTheirOwnSlots) {
     EXPECT_EQ(got.kind, want.kind) << x.n;
     EXPECT_EQ(std::vector<int32_t>({got.x, got.y, got.z, got.scaleX, got.scaleZ, got.red, got.green, got.blue,
                                     got.angleX, got.angleY, got.alphaAfter}),
-              std::vector<int32_t>({want.x, want.y, want.z, want.scaleX, want.scaleZ, want.red, want.green,
-                                    want.blue, want.angleX, want.angleY, want.alphaAfter}))
+              std::vector<int32_t>({want.x, want.y, want.z, want.scaleX, want.scaleZ, want.red, want.green, want.blue,
+                                    want.angleX, want.angleY, want.alphaAfter}))
         << x.n;
   }
 }
@@ -332,8 +332,11 @@ TEST(Title, TheMenuInBothChoicesWithAndWithoutASave) {
       {"new game with a save: the save is not read", true, {sys::vk::Space, sys::vk::Space}, NewGame, 1},
       {"continue with a save", true, {sys::vk::Down, sys::vk::Space}, EnterFloor, 7},
       {"continue without a save starts a new game", false, {sys::vk::Down, sys::vk::Space}, NewGame, 1},
-      {"down and up again, then a new game", false,
-       {sys::vk::Down, sys::vk::Up, sys::vk::Space, sys::vk::Space}, NewGame, 1},
+      {"down and up again, then a new game",
+       false,
+       {sys::vk::Down, sys::vk::Up, sys::vk::Space, sys::vk::Space},
+       NewGame,
+       1},
   };
   for (const Case& c : cases) {
     rig::GameRig rig;

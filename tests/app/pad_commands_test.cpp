@@ -18,10 +18,9 @@ TEST(PadCommands, StartAndBackStandForTheKeyThatStateWants) {
   };
   for (Case c : {Case{vk::PadStart, Play, vk::Escape}, Case{vk::PadStart, Opening, vk::Space},
                  Case{vk::PadStart, Title, vk::Space}, Case{vk::PadStart, Ending, vk::Escape},
-                 Case{vk::PadStart, QuitPrompt, 0}, Case{vk::PadStart, SavePrompt, 0},
-                 Case{vk::PadBack, Play, vk::A}, Case{vk::PadBack, Title, vk::Escape},
-                 Case{vk::PadBack, Opening, vk::Escape}, Case{vk::PadBack, QuitPrompt, 0},
-                 Case{vk::Space, Play, vk::Space}, Case{vk::Z, Title, vk::Z}}) {
+                 Case{vk::PadStart, QuitPrompt, 0}, Case{vk::PadStart, SavePrompt, 0}, Case{vk::PadBack, Play, vk::A},
+                 Case{vk::PadBack, Title, vk::Escape}, Case{vk::PadBack, Opening, vk::Escape},
+                 Case{vk::PadBack, QuitPrompt, 0}, Case{vk::Space, Play, vk::Space}, Case{vk::Z, Title, vk::Z}}) {
     EXPECT_EQ(keyForPadButton(c.button, c.state), c.key) << c.button << " in " << c.state;
   }
 }

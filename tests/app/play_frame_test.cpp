@@ -1,22 +1,23 @@
 // The play frame's draw list and the prompts that redraw it without updating it.
-#include <gtest/gtest.h>
+#include "app/play_frame.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/camera.h"
 #include "app/model_slots.h"
-#include "enemies/enemy_manager.h"
-#include "enemies/fireballs.h"
-#include "models/effect_system.h"
-#include "models/model.h"
-#include "core/game_state.h"
-#include "app/play_frame.h"
 #include "app/prompt_state.h"
 #include "app/state_steps.h"
+#include "core/game_state.h"
 #include "dungeon/floor_layout.h"
+#include "enemies/enemy_manager.h"
+#include "enemies/fireballs.h"
 #include "hud/screen_fade.h"
+#include "models/effect_system.h"
+#include "models/model.h"
 #include "models/placement.h"
 #include "player/player.h"
 #include "support/game_rig.h"
@@ -40,9 +41,7 @@ class PlayFrame : public ::testing::Test {
     rig_.device->clearCalls();
   }
 
-  std::vector<const DeviceCall*> renderStates() const {
-    return rig_.device->callsOf(CallKind::SetRenderState);
-  }
+  std::vector<const DeviceCall*> renderStates() const { return rig_.device->callsOf(CallKind::SetRenderState); }
 
   rig::GameRig rig_;
 };
@@ -51,12 +50,18 @@ TEST_F(PlayFrame, DrawsInTheGroupsOfThePlayFrame) {
   playDraw();
   // The state changes between the groups, in the game's order.
   const std::vector<std::pair<RenderState, uint32_t>> expected = {
-      {RenderState::SrcBlend, uint32_t(Blend::Zero)},      {RenderState::DestBlend, uint32_t(Blend::InvSrcColor)},
-      {RenderState::SrcBlend, uint32_t(Blend::SrcAlpha)},  {RenderState::DestBlend, uint32_t(Blend::InvSrcAlpha)},
-      {RenderState::Lighting, 1},                          {RenderState::Lighting, 0},
-      {RenderState::SrcBlend, uint32_t(Blend::SrcAlpha)},  {RenderState::DestBlend, uint32_t(Blend::One)},  // the circle
-      {RenderState::ZEnable, 0},                           {RenderState::ZEnable, 1},
-      {RenderState::SrcBlend, uint32_t(Blend::SrcAlpha)},  {RenderState::DestBlend, uint32_t(Blend::InvSrcAlpha)},
+      {RenderState::SrcBlend, uint32_t(Blend::Zero)},
+      {RenderState::DestBlend, uint32_t(Blend::InvSrcColor)},
+      {RenderState::SrcBlend, uint32_t(Blend::SrcAlpha)},
+      {RenderState::DestBlend, uint32_t(Blend::InvSrcAlpha)},
+      {RenderState::Lighting, 1},
+      {RenderState::Lighting, 0},
+      {RenderState::SrcBlend, uint32_t(Blend::SrcAlpha)},
+      {RenderState::DestBlend, uint32_t(Blend::One)},  // the circle
+      {RenderState::ZEnable, 0},
+      {RenderState::ZEnable, 1},
+      {RenderState::SrcBlend, uint32_t(Blend::SrcAlpha)},
+      {RenderState::DestBlend, uint32_t(Blend::InvSrcAlpha)},
   };
   std::vector<std::pair<RenderState, uint32_t>> states;
   for (const DeviceCall* call : renderStates()) states.push_back({call->renderState, call->value});
@@ -83,16 +88,15 @@ TEST_F(PlayFrame, DrawsInTheGroupsOfThePlayFrame) {
     return c->kind == CallKind::DrawPrimitiveUp && c->state.texture == bitmapTextures.texture(143);
   });
   ASSERT_NE(underPlane, draws.end());
-  EXPECT_TRUE(std::none_of(underPlane, draws.end(), [](const DeviceCall* c) { return c->kind == CallKind::DrawPrimitive; }));
+  EXPECT_TRUE(
+      std::none_of(underPlane, draws.end(), [](const DeviceCall* c) { return c->kind == CallKind::DrawPrimitive; }));
   EXPECT_EQ(draws.back()->state.vertexFormat, sys::ScreenVertexFormat);  // the fade-in
 }
 
 TEST_F(PlayFrame, TheStatusDisplayLiesInItsPlacesOfTheDrawList) {
   playDraw();
   const auto draws = rig_.device->draws();
-  auto firstWith = [&](auto pred) {
-    return std::find_if(draws.begin(), draws.end(), pred) - draws.begin();
-  };
+  auto firstWith = [&](auto pred) { return std::find_if(draws.begin(), draws.end(), pred) - draws.begin(); };
   auto textured = [](int number) {
     return [number](const DeviceCall* c) { return c->state.texture == bitmapTextures.texture(number); };
   };
@@ -117,7 +121,7 @@ TEST_F(PlayFrame, PromptsRedrawTheSceneWithoutMovingIt) {
   struct Case {
     GameState prompt;
     uint32_t pictureNumber;
-    float x0, z0;  // where the picture's first corner lies
+    float x0, z0;   // where the picture's first corner lies
     size_t panels;  // quads the prompt draws
   };
   const Case cases[] = {

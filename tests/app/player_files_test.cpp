@@ -2,12 +2,12 @@
 // version left in its working folder moves there once, and no save is ever overwritten.
 #include "app/player_files.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/sound_fixtures.h"
 

@@ -1,9 +1,6 @@
 // A recorded key script runs the same state steps, and writes the same trace, however
 // fast the device draws: headless and unpaced, paced on a device that keeps up with 60
 // frames a second, and paced on one that manages 20.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +12,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
@@ -180,8 +180,8 @@ class RealTime : public ::testing::Test {
       fakeNow = Clock::time_point{};
       if (presentTime) {
         EXPECT_TRUE(renderDevice.create(*window, settings, std::make_unique<SlowGraphics>(*presentTime), true));
-        renderDevice.setPacer(sys::FramePacer(60, [] { return fakeNow; },
-                                              [](Clock::time_point t) { fakeNow = std::max(fakeNow, t); }));
+        renderDevice.setPacer(sys::FramePacer(
+            60, [] { return fakeNow; }, [](Clock::time_point t) { fakeNow = std::max(fakeNow, t); }));
       } else {
         EXPECT_TRUE(renderDevice.create(*window, settings, DeviceKind::Null));
       }

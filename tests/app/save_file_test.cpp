@@ -2,11 +2,7 @@
 // of damaged and unreadable files, and the writer that never loses the old save.
 #include "app/save_file.h"
 
-#include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +14,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
 
 #include "core/game_state.h"
 #include "core/saved_progress.h"

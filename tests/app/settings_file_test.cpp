@@ -1,11 +1,11 @@
 // The settings dialog's choices kept from one run to the next.
 #include "app/settings_file.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/sound_fixtures.h"
 
@@ -47,8 +47,8 @@ TEST_F(SettingsFile, ABadLineIsNamedAndItsChoiceKept) {
   EXPECT_EQ(read.filterSetting, 1);
   EXPECT_EQ(read.resolutionSetting, 0);
   EXPECT_EQ(read.shadingSetting, 0);
-  for (const char* line : {"line 3: 'resolution 2'", "line 5: 'shading one'", "line 6: 'brightness 1'",
-                           "line 7: 'shading 1 1'"})
+  for (const char* line :
+       {"line 3: 'resolution 2'", "line 5: 'shading one'", "line 6: 'brightness 1'", "line 7: 'shading 1 1'"})
     EXPECT_NE(said.find(line), std::string::npos) << line << " in " << said;
   EXPECT_EQ(said.find("line 2"), std::string::npos);
 }

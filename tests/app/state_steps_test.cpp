@@ -1,12 +1,13 @@
 // The one-step states: entering a floor with its music, and going up a floor.
-#include <gtest/gtest.h>
+#include "app/state_steps.h"
 
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/game_state.h"
 #include "core/saved_progress.h"
-#include "app/state_steps.h"
 #include "dungeon/floor_layout.h"
 #include "dungeon/stairs_placement.h"
 #include "dungeon/stairs_state.h"

@@ -1,10 +1,10 @@
 // Trace lines: scalar fields, then each table as an array of slot objects or one object.
 #include "app/trace.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The window procedure's keys in every state: what each changes and what it plays.
 #include "app/window_procedure.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include <gtest/gtest.h>
+
 #include "app/model_slots.h"
 #include "app/prompt_state.h"
 #include "app/save_file.h"
 #include "app/title_state.h"
+#include "core/game_state.h"
 #include "hud/automap_state.h"
 #include "pickups/save_stone.h"
 #include "player/player.h"
@@ -56,7 +56,13 @@ TEST(WindowProcedure, EachKeyInEachState) {
       {"Escape does nothing for a dead hero", Play, hp(0), vk::Escape, Play, {}},
       {"Escape does nothing in a prompt", SavePrompt, nothing, vk::Escape, SavePrompt, {}},
       {"Space skips the opening", Opening, nothing, vk::Space, Title, {"stop openning.wav"}},
-      {"Space confirms the new-game item", Title, title(0, 0), vk::Space, Title, {"play keyget.wav"}, std::nullopt,
+      {"Space confirms the new-game item",
+       Title,
+       title(0, 0),
+       vk::Space,
+       Title,
+       {"play keyget.wav"},
+       std::nullopt,
        [] { return titlePhase == 1; }},
       {"Space during the turn starts the game", Title, title(0, 1), vk::Space, NewGame, {"play keyget.wav"}},
       {"Space once turned starts the game", Title, title(0, 3), vk::Space, NewGame, {"play keyget.wav"}},
@@ -64,25 +70,79 @@ TEST(WindowProcedure, EachKeyInEachState) {
       {"Space in play away from a stone does nothing", Play, nothing, vk::Space, Play, {}},
       {"return from the quit prompt", QuitPrompt, [] { quitChoice = 1; }, vk::Space, Play, {"play save.wav"}},
       {"quit from the quit prompt with code 1", QuitPrompt, [] { quitChoice = 0; }, vk::Space, QuitPrompt, {}, 1},
-      {"cancel the save prompt", SavePrompt, [] { saveChoice = 1; }, vk::Space, Play, {"play save.wav"}, std::nullopt,
+      {"cancel the save prompt",
+       SavePrompt,
+       [] { saveChoice = 1; },
+       vk::Space,
+       Play,
+       {"play save.wav"},
+       std::nullopt,
        [] { return !std::filesystem::exists(SaveFileName); }},
-      {"Left picks save, with its sound even when already picked", SavePrompt, [] { saveChoice = 0; }, vk::Left,
-       SavePrompt, {"play sentaku.wav"}, std::nullopt, [] { return saveChoice == 0; }},
-      {"Right picks return in the quit prompt", QuitPrompt, [] { quitChoice = 0; }, vk::Right, QuitPrompt,
-       {"play sentaku.wav"}, std::nullopt, [] { return quitChoice == 1; }},
+      {"Left picks save, with its sound even when already picked",
+       SavePrompt,
+       [] { saveChoice = 0; },
+       vk::Left,
+       SavePrompt,
+       {"play sentaku.wav"},
+       std::nullopt,
+       [] { return saveChoice == 0; }},
+      {"Right picks return in the quit prompt",
+       QuitPrompt,
+       [] { quitChoice = 0; },
+       vk::Right,
+       QuitPrompt,
+       {"play sentaku.wav"},
+       std::nullopt,
+       [] { return quitChoice == 1; }},
       {"Left does nothing in play", Play, nothing, vk::Left, Play, {}},
-      {"Up moves the title cursor to new game", Title, title(1, 0), vk::Up, Title, {"play sentaku.wav"}, std::nullopt,
+      {"Up moves the title cursor to new game",
+       Title,
+       title(1, 0),
+       vk::Up,
+       Title,
+       {"play sentaku.wav"},
+       std::nullopt,
        [] { return titleCursor == 0; }},
       {"Up on new game already does nothing", Title, title(0, 0), vk::Up, Title, {}},
-      {"Down moves the cursor to continue", Title, title(0, 0), vk::Down, Title, {"play sentaku.wav"}, std::nullopt,
+      {"Down moves the cursor to continue",
+       Title,
+       title(0, 0),
+       vk::Down,
+       Title,
+       {"play sentaku.wav"},
+       std::nullopt,
        [] { return titleCursor == 1; }},
-      {"Down once confirmed does nothing", Title, title(0, 1), vk::Down, Title, {}, std::nullopt,
+      {"Down once confirmed does nothing",
+       Title,
+       title(0, 1),
+       vk::Down,
+       Title,
+       {},
+       std::nullopt,
        [] { return titleCursor == 0; }},
-      {"A hides the automap in play", Play, [] { automapHidden = 0; }, vk::A, Play, {}, std::nullopt,
+      {"A hides the automap in play",
+       Play,
+       [] { automapHidden = 0; },
+       vk::A,
+       Play,
+       {},
+       std::nullopt,
        [] { return automapHidden == 1; }},
-      {"A shows it again", Play, [] { automapHidden = 1; }, vk::A, Play, {}, std::nullopt,
+      {"A shows it again",
+       Play,
+       [] { automapHidden = 1; },
+       vk::A,
+       Play,
+       {},
+       std::nullopt,
        [] { return automapHidden == 0; }},
-      {"A does nothing on the title", Title, [] { automapHidden = 0; }, vk::A, Title, {}, std::nullopt,
+      {"A does nothing on the title",
+       Title,
+       [] { automapHidden = 0; },
+       vk::A,
+       Title,
+       {},
+       std::nullopt,
        [] { return automapHidden == 0; }},
   };
   for (const KeyCase& c : cases) {

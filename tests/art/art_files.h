@@ -2,13 +2,13 @@
 
 // Where the tests find what the generators made, and small helpers to read it.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "artlib/bmp.h"
 #include "artlib/files.h"
@@ -17,7 +17,9 @@
 
 namespace arttest {
 
-inline std::string bitmapPath(int number) { return std::string(MORVANE2_BITMAP_DIR) + "/" + std::to_string(number) + ".bmp"; }
+inline std::string bitmapPath(int number) {
+  return std::string(MORVANE2_BITMAP_DIR) + "/" + std::to_string(number) + ".bmp";
+}
 inline std::string dataPath(const std::string& name) { return std::string(MORVANE2_DATA_DIR) + "/" + name; }
 inline std::string toolPath(const std::string& name) { return std::string(MORVANE2_TOOLS_DIR) + "/" + name; }
 

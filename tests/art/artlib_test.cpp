@@ -1,8 +1,8 @@
 // The file formats and the sound tools the generators are built on.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "artlib/bmp.h"
 #include "artlib/canvas.h"
@@ -18,8 +18,9 @@ art::Pixels gradient(int w, int h) {
   art::Pixels p(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      p.set(x, y, {static_cast<uint8_t>(x * 255 / std::max(1, w - 1)), static_cast<uint8_t>(y * 255 / std::max(1, h - 1)),
-                   static_cast<uint8_t>((x * 7 + y * 13) % 256)});
+      p.set(x, y,
+            {static_cast<uint8_t>(x * 255 / std::max(1, w - 1)), static_cast<uint8_t>(y * 255 / std::max(1, h - 1)),
+             static_cast<uint8_t>((x * 7 + y * 13) % 256)});
   return p;
 }
 
@@ -58,7 +59,8 @@ TEST(Quantize, ManyColoursNeverTurnRedOrLoseTheKey) {
   // A smooth picture with reds very close to the key and a keyed border.
   art::Pixels p(64, 64);
   for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) p.set(x, y, {static_cast<uint8_t>(255 - x / 16), static_cast<uint8_t>(y / 8), static_cast<uint8_t>(x * 4)});
+    for (int x = 0; x < 64; ++x)
+      p.set(x, y, {static_cast<uint8_t>(255 - x / 16), static_cast<uint8_t>(y / 8), static_cast<uint8_t>(x * 4)});
   for (int i = 0; i < 64; ++i) p.set(i, 0, art::KeyColour), p.set(0, i, art::KeyColour);
   for (bool dither : {false, true}) {
     art::IndexedPixels q = art::quantize(p, dither);
@@ -111,13 +113,12 @@ TEST(MidiFiles, TheReaderFollowsRunningStatusAndEndsEveryTrack) {
   // A hand-made track: tempo 100 a minute, then note on C4 and E4 with running
   // status, a release by velocity 0, and a note that is never released.
   const std::vector<uint8_t> file = {
-      'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 0x01, 0xE0,  // format 1, 1 track, 480 per quarter
-      'M', 'T', 'r', 'k', 0, 0, 0, 25,
-      0x00, 0xFF, 0x51, 0x03, 0x09, 0x27, 0xC0,                 // 600000 us a quarter
-      0x00, 0x90, 60, 100,                                      // note on
-      0x00, 64, 90,                                             // running status: another note on
-      0x83, 0x60, 60, 0,                                        // 480 later: C4 off (velocity 0)
-      0x00, 67, 80,                                             // G4 on, never released
+      'M',  'T',  'h',  'd', 0, 0, 0, 6,  0,    1,    0,    1,    0x01, 0xE0,  // format 1, 1 track, 480 per quarter
+      'M',  'T',  'r',  'k', 0, 0, 0, 25, 0x00, 0xFF, 0x51, 0x03, 0x09, 0x27, 0xC0,  // 600000 us a quarter
+      0x00, 0x90, 60,   100,                                                         // note on
+      0x00, 64,   90,                                                                // running status: another note on
+      0x83, 0x60, 60,   0,                                                           // 480 later: C4 off (velocity 0)
+      0x00, 67,   80,                                                                // G4 on, never released
       0x00, 0xFF, 0x2F, 0x00};
   std::string error;
   auto info = art::parseSmf(file, &error);

@@ -1,12 +1,11 @@
 // The 27 bitmaps as the game's texture loader and its drawing code need them.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 #include "art_files.h"
@@ -35,12 +34,12 @@ TEST(Bitmaps, EachIsAWindowsBitmapOfTheSizeAndDepthTheGameWants) {
     EXPECT_EQ(b[0], 'B');
     EXPECT_EQ(b[1], 'M');
     EXPECT_EQ(le32(b, 2), b.size());
-    EXPECT_EQ(le32(b, 14), 40u);                                          // BITMAPINFOHEADER
+    EXPECT_EQ(le32(b, 14), 40u);  // BITMAPINFOHEADER
     EXPECT_EQ(static_cast<int32_t>(le32(b, 18)), spec.width);
-    EXPECT_EQ(static_cast<int32_t>(le32(b, 22)), spec.height);            // positive: rows bottom-up
-    EXPECT_EQ(b[26] | (b[27] << 8), 1);                                   // planes
+    EXPECT_EQ(static_cast<int32_t>(le32(b, 22)), spec.height);  // positive: rows bottom-up
+    EXPECT_EQ(b[26] | (b[27] << 8), 1);                         // planes
     EXPECT_EQ(b[28] | (b[29] << 8), spec.bits);
-    EXPECT_EQ(le32(b, 30), 0u);                                           // uncompressed
+    EXPECT_EQ(le32(b, 30), 0u);  // uncompressed
     uint32_t row = (static_cast<uint32_t>(spec.width) * spec.bits / 8 + 3) & ~3u;
     uint32_t palette = spec.bits == 8 ? 256 * 4 : 0;
     EXPECT_EQ(le32(b, 10), 54 + palette);

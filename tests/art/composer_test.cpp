@@ -24,8 +24,8 @@ TEST(Notation, LengthsDotsTripletsTiesAndChords) {
   struct Want {
     int key;
     uint32_t start, length;
-  } want[] = {{60, 0, 720}, {62, 720, 240}, {64, 960, 160}, {67, 960, 160}, {65, 1120, 160}, {69, 1280, 160},
-              {71, 1440, 480}, {72, 1920, 2400}};
+  } want[] = {{60, 0, 720},    {62, 720, 240},  {64, 960, 160},  {67, 960, 160},
+              {65, 1120, 160}, {69, 1280, 160}, {71, 1440, 480}, {72, 1920, 2400}};
   ASSERT_EQ(info.notes.size(), std::size(want));
   for (size_t i = 0; i < std::size(want); ++i) {
     SCOPED_TRACE(i);
@@ -39,7 +39,7 @@ TEST(Notation, MistakesAreReportedWithTheBar) {
   struct Case {
     const char* line;
     const char* problem;
-  } cases[] = {{"C4:4 D4 E4 | F4:1 |", "bar 1"},        // three beats before the bar line
+  } cases[] = {{"C4:4 D4 E4 | F4:1 |", "bar 1"},  // three beats before the bar line
                {"C4:1 | H4:4 |", "bad note 'H4:4'"},
                {"C4:3 |", "bad length"},
                {"[C4,X9]:1 |", "bad chord"}};
@@ -64,7 +64,7 @@ TEST(Harmony, ChordSymbolsAndSmoothVoicing) {
     int root;
     std::vector<int> intervals;
     int bass;
-  } cases[] = {{"Dm", 2, {0, 3, 7}, 2}, {"Bb", 10, {0, 4, 7}, 10}, {"A7", 9, {0, 4, 7, 10}, 9},
+  } cases[] = {{"Dm", 2, {0, 3, 7}, 2},     {"Bb", 10, {0, 4, 7}, 10},  {"A7", 9, {0, 4, 7, 10}, 9},
                {"Gm/Bb", 7, {0, 3, 7}, 10}, {"F#dim", 6, {0, 3, 6}, 6}, {"E5", 4, {0, 7}, 4}};
   for (const Case& c : cases) {
     auto chord = music::parseChord(c.symbol);
@@ -89,7 +89,8 @@ TEST(Harmony, ChordSymbolsAndSmoothVoicing) {
   for (auto& v : voicings) std::sort(v.begin(), v.end());
   for (int bar = 1; bar < 4; ++bar)
     for (int voice = 0; voice < 3; ++voice)
-      EXPECT_LE(std::abs(voicings[bar][voice] - voicings[bar - 1][voice]), 5) << "bar " << bar + 1 << " voice " << voice;
+      EXPECT_LE(std::abs(voicings[bar][voice] - voicings[bar - 1][voice]), 5)
+          << "bar " << bar + 1 << " voice " << voice;
 }
 
 }  // namespace

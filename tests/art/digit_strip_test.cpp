@@ -1,11 +1,11 @@
 // The digit strip: each glyph in its own 32 x 64 cell, in order, and GAME OVER
 // across the last four cells.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "art_files.h"
 #include "artlib/font.h"
@@ -55,7 +55,8 @@ TEST(DigitStrip, EachGlyphSitsInsideItsCellInOrder) {
   for (int cell = 0; cell < 12; ++cell) {
     SCOPED_TRACE(cell);
     for (int y = 0; y < 64; ++y)
-      EXPECT_TRUE(p.isKey(cell * Cell, y) && p.isKey(cell * Cell + Cell - 1, y)) << "glyph reaches the cell edge, row " << y;
+      EXPECT_TRUE(p.isKey(cell * Cell, y) && p.isKey(cell * Cell + Cell - 1, y))
+          << "glyph reaches the cell edge, row " << y;
     for (int x = 0; x < Cell; ++x)
       EXPECT_TRUE(p.isKey(cell * Cell + x, 0) && p.isKey(cell * Cell + x, 63)) << "glyph reaches the top or bottom";
   }
@@ -91,7 +92,8 @@ TEST(DigitStrip, GameOverFillsTheLastFourCells) {
   for (int y = 0; y < 64; ++y) {
     EXPECT_TRUE(p.isKey(383, y) && p.isKey(384, y)) << "GAME OVER touches the multiplication sign, row " << y;
     for (int x = 384; x < 512; ++x)
-      if (!p.isKey(x, y)) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      if (!p.isKey(x, y))
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
   }
   ASSERT_GE(right, 0) << "no GAME OVER";
   EXPECT_LT(right, 511);

@@ -1,10 +1,10 @@
 // The 24 sound effects: the files the game loads, each sounding, none clipping,
 // matched in loudness, and the opening's ambience looping without a seam.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "art_files.h"
 #include "artlib/loudness.h"

@@ -2,14 +2,14 @@
 // tenth channel and the looping pieces closing cleanly on a bar line; rendered by
 // FluidSynth they sound without clipping.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "art_files.h"
 #include "artlib/sound_table.h"
@@ -22,8 +22,8 @@ struct Expected {
   double minTempo;  // quarter notes a minute, at the start
 };
 const Expected Pieces[] = {
-    {"title.mid", 60, 180, 50},   {"Main.mid", 90, 240, 80},   {"Main2.mid", 90, 240, 60},
-    {"Boss.mid", 45, 180, 150},   {"Ending.mid", 85, 240, 90},
+    {"title.mid", 60, 180, 50}, {"Main.mid", 90, 240, 80},   {"Main2.mid", 90, 240, 60},
+    {"Boss.mid", 45, 180, 150}, {"Ending.mid", 85, 240, 90},
 };
 
 TEST(Music, EveryPieceIsAValidFileOfItsLength) {
@@ -53,7 +53,8 @@ TEST(Music, EveryPieceIsAValidFileOfItsLength) {
     std::set<int> programmed;
     for (const art::SmfProgram& p : info->programs)
       if (p.tick == 0) programmed.insert(p.channel);
-    for (const auto& [channel, count] : notesPerChannel) EXPECT_TRUE(programmed.count(channel)) << "channel " << channel + 1;
+    for (const auto& [channel, count] : notesPerChannel)
+      EXPECT_TRUE(programmed.count(channel)) << "channel " << channel + 1;
     EXPECT_GE(notesPerChannel.size(), 6u) << "an arrangement needs more parts";
 
     // A key struck again on its channel while it still sounds would be cut off by
@@ -123,7 +124,9 @@ TEST(SoundSheet, RendersEveryFileWithFluidSynthAndMeasuresIt) {
     ASSERT_TRUE(byFile.count(file.name)) << r.output;
     const std::string& l = byFile[file.name];
     double seconds = 0, peak = 0, rms = 0;
-    ASSERT_EQ(std::sscanf(l.c_str() + std::strlen(file.name), " seconds=%lf peak=%lf rms=%lf", &seconds, &peak, &rms), 3) << l;
+    ASSERT_EQ(std::sscanf(l.c_str() + std::strlen(file.name), " seconds=%lf peak=%lf rms=%lf", &seconds, &peak, &rms),
+              3)
+        << l;
     EXPECT_GT(peak, 0.05);
     EXPECT_LT(peak, 1.0);
     EXPECT_GT(rms, 0.002);

@@ -2,10 +2,10 @@
 // when asked to continue), back to the opening when dead, the way home afterwards.
 #include "autoplayer.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/game_state.h"
 #include "player/player.h"

@@ -3,9 +3,9 @@
 // but walked up to, and where the hero stands on his lines.
 #include "floor_routes.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/saved_progress.h"
 #include "dungeon/floor_data.h"

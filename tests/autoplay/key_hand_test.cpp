@@ -2,9 +2,9 @@
 // the same step, so that only the key messages see it.
 #include "key_hand.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,11 +2,11 @@
 // the shipped floors.
 #include "dungeon/floor_check.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "dungeon/room_coordinates.h"
 #include "shipped_floors.h"

@@ -1,7 +1,7 @@
 // The floor tables the game is built with.
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "dungeon/content_pattern.h"
 #include "dungeon/floor_check.h"

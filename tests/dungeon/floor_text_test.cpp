@@ -1,9 +1,9 @@
 // Reading and writing the floor file.
 #include "dungeon/floor_text.h"
 
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "shipped_floors.h"
 

@@ -1,11 +1,11 @@
 // The floor checker as the build runs it: build/tools/floorcheck.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "dungeon/floor_text.h"
 #include "shipped_floors.h"

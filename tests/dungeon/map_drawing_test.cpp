@@ -1,9 +1,9 @@
 // What drawMap sends to the device around the hero, on floor 1 as shipped.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/angle_tables.h"
 #include "dungeon/cell_code.h"
@@ -41,7 +41,8 @@ class MapDrawing : public ::testing::Test {
   std::vector<Position> drawsOf(MapRenderer::Piece piece) const {
     std::vector<Position> out;
     for (const sys::DeviceCall* call : device_.callsOf(sys::CallKind::DrawPrimitive))
-      if (call->state.streamSource == renderer_.piece(piece)) out.push_back({call->state.world.m[3][0], call->state.world.m[3][2]});
+      if (call->state.streamSource == renderer_.piece(piece))
+        out.push_back({call->state.world.m[3][0], call->state.world.m[3][2]});
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -110,7 +111,8 @@ TEST_F(MapDrawing, DrawsTheOuterWallsNearestTheHero) {
     auto west = drawsOf(MapRenderer::WestOuter);
     EXPECT_EQ(north.size(), c.north) << c.what;
     EXPECT_EQ(west.size(), c.west) << c.what;
-    EXPECT_EQ(std::any_of(north.begin(), north.end(), [](Position p) { return p.second == -24.5f; }), c.south) << c.what;
+    EXPECT_EQ(std::any_of(north.begin(), north.end(), [](Position p) { return p.second == -24.5f; }), c.south)
+        << c.what;
     EXPECT_EQ(std::any_of(west.begin(), west.end(), [](Position p) { return p.first == 39.5f; }), c.east) << c.what;
   }
 }

@@ -1,7 +1,7 @@
 // The lift and the up-stairs marker as drawn around the hero.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/angle_tables.h"
 #include "dungeon/stairs_lift.h"

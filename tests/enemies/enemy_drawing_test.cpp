@@ -86,13 +86,9 @@ TEST_F(EnemyDrawing, OnlyInsideTheWindowAroundTheHero) {
     int32_t x, z;
     bool drawn;
   } cases[] = {
-      {22500, -12500, false},  // exactly 10000 east
-      {22499, -12500, true},
-      {2501, -12500, true},
-      {2500, -12500, false},
-      {12500, -3001, true},  // 9499 north
-      {12500, -3000, false},
-      {12500, -19499, true},  // 6999 south
+      {22500, -12500, false},                                                                      // exactly 10000 east
+      {22499, -12500, true},  {2501, -12500, true},  {2500, -12500, false}, {12500, -3001, true},  // 9499 north
+      {12500, -3000, false},  {12500, -19499, true},                                               // 6999 south
       {12500, -19500, false},
   };
   const EnemyManager emptyFloor = enemyManager;
@@ -107,8 +103,8 @@ TEST_F(EnemyDrawing, EachStateShowsItsClip) {
   struct Case {
     EnemyState state;
     int clip;
-  } cases[] = {{EnemyState::Walk, 0}, {EnemyState::Attack, 1}, {EnemyState::Dying, 2},
-               {EnemyState::Fading, 2}, {EnemyState::Hurt, 3},  {EnemyState::Appearing, 0}};
+  } cases[] = {{EnemyState::Walk, 0},   {EnemyState::Attack, 1}, {EnemyState::Dying, 2},
+               {EnemyState::Fading, 2}, {EnemyState::Hurt, 3},   {EnemyState::Appearing, 0}};
   for (const Case& c : cases) {
     put(0, 15000, -12500, Facing::Left, c.state);
     for (int k = 0; k < EnemyClipCount; ++k) enemyManager.clipTime[0][k] = 10000 * (k + 1) + 500;

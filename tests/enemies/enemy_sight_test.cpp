@@ -16,7 +16,7 @@ TEST_F(EnemySight, ABlowReachesOnlyAlongTheMonstersFacingToAHeroInLine) {
       {-1200, 0, Facing::Right, Facing::Right},  // west of the hero, facing him
       {-1200, 0, Facing::Up, Facing::None},      // west of him but facing away
       {1200, 0, Facing::Left, Facing::Left},
-      {0, 1200, Facing::Down, Facing::Down},     // north of him (smaller |z|)
+      {0, 1200, Facing::Down, Facing::Down},  // north of him (smaller |z|)
       {0, -1200, Facing::Up, Facing::Up},
       {-1450, 0, Facing::Right, Facing::Right},  // the sasori's reach, exactly
       {-1451, 0, Facing::Right, Facing::None},

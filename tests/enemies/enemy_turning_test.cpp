@@ -1,7 +1,7 @@
 // A monster's drawn yaw turning toward its facing, by its kind's step.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/enemy_floor.h"
 
@@ -31,7 +31,7 @@ TEST_F(EnemyTurning, TowardEachFacingWithItsWrapValues) {
   } cases[] = {
       // Falling past 0 lands on 349, then on down to 270.
       {80, Facing::Right, 10, {70, 60, 50, 40, 30, 20, 10, 349, 339, 329, 319, 309, 299, 289, 279, 270, 270}},
-      {275, Facing::Right, 8, {270, 270}},  // 267 is raised to 270
+      {275, Facing::Right, 8, {270, 270}},   // 267 is raised to 270
       {100, Facing::Right, 10, {110, 120}},  // rising from above 90
       {0, Facing::Up, 10, {10, 20}},
       {350, Facing::Up, 10, {340, 330}},

@@ -22,14 +22,14 @@ TEST_F(EnemyWalls, TheWallClipStopsAMonsterOnTheLineBeforeAWall) {
   } cases[] = {
       {7500, -2500, Facing::Right, 10, 10},  // on the line before the wall east of (3, 1): no move
       {7500, -2500, Facing::Right, 15, 15},
-      {7495, -2500, Facing::Right, 10, 5},   // the step would pass the line: it ends on it
-      {7490, -2500, Facing::Right, 10, 0},   // the step ends exactly on the line
-      {7505, -2500, Facing::Left, 10, 0},    // going back west through the open line
-      {2500, -2500, Facing::Right, 10, 0},   // open gap east of (1, 1)
-      {2500, -2500, Facing::Left, 10, 10},   // the outer wall
+      {7495, -2500, Facing::Right, 10, 5},  // the step would pass the line: it ends on it
+      {7490, -2500, Facing::Right, 10, 0},  // the step ends exactly on the line
+      {7505, -2500, Facing::Left, 10, 0},   // going back west through the open line
+      {2500, -2500, Facing::Right, 10, 0},  // open gap east of (1, 1)
+      {2500, -2500, Facing::Left, 10, 10},  // the outer wall
       {2500, -2500, Facing::Up, 10, 10},
-      {2500, -2500, Facing::Down, 10, 0},    // open gap south of (1, 1)
-      {5000, -2500, Facing::Down, 10, 10},   // the wall south of (2, 1)
+      {2500, -2500, Facing::Down, 10, 0},   // open gap south of (1, 1)
+      {5000, -2500, Facing::Down, 10, 10},  // the wall south of (2, 1)
       {5000, -2495, Facing::Down, 10, 5},
       {2500, -5005, Facing::Up, 10, 0},
       {2500, -2600, Facing::Right, 10, 10},  // off its row: no move along x
@@ -50,14 +50,14 @@ TEST_F(EnemyWalls, AMonsterALittleOffItsLineSlidesOntoItThroughAnOpenGap) {
     Facing slide;
     int32_t clip;
   } cases[] = {
-      {2500, -2800, Facing::Right, Facing::Up, 0},      // 300 past the row line, the gap east is open
-      {2500, -2505, Facing::Right, Facing::Up, 5},      // lands exactly on the line
-      {5000, -4800, Facing::Right, Facing::Down, 0},    // 200 short of the next row line
-      {2500, -4800, Facing::Right, Facing::None, 10},   // a wall east of the room below
-      {2500, -3500, Facing::Right, Facing::None, 10},   // halfway between the lines
-      {2800, -2500, Facing::Down, Facing::Left, 0},     // the gap south of (1, 1)
+      {2500, -2800, Facing::Right, Facing::Up, 0},     // 300 past the row line, the gap east is open
+      {2500, -2505, Facing::Right, Facing::Up, 5},     // lands exactly on the line
+      {5000, -4800, Facing::Right, Facing::Down, 0},   // 200 short of the next row line
+      {2500, -4800, Facing::Right, Facing::None, 10},  // a wall east of the room below
+      {2500, -3500, Facing::Right, Facing::None, 10},  // halfway between the lines
+      {2800, -2500, Facing::Down, Facing::Left, 0},    // the gap south of (1, 1)
       {2505, -2500, Facing::Down, Facing::Left, 5},
-      {5300, -2500, Facing::Down, Facing::None, 10},    // a wall south of (2, 1)
+      {5300, -2500, Facing::Down, Facing::None, 10},  // a wall south of (2, 1)
       {2700, -5000, Facing::Up, Facing::Left, 0},
   };
   for (const Case& c : cases) {
@@ -108,11 +108,10 @@ TEST_F(EnemyWalls, ClosedDoorsStandInTheWayAndOpenOnesDoNot) {
     int32_t x, z;
     bool inTheWay;
   } cases[] = {
-      {15000, -17500, false},  // standing in the room above: the door is 2000 south
-      {15000, -17950, true},   // within 1550 of it
-      {15000, -19450, true},
-      {15000, -19551, false},  // past the door's line: ez - 50 > dz
-      {13449, -19000, false},  // too far west
+      {15000, -17500, false},                          // standing in the room above: the door is 2000 south
+      {15000, -17950, true},                           // within 1550 of it
+      {15000, -19450, true},  {15000, -19551, false},  // past the door's line: ez - 50 > dz
+      {13449, -19000, false},                          // too far west
       {13450, -19000, true},
   };
   for (const Case& c : cases) EXPECT_EQ(doorInTheWay(c.x, c.z), c.inTheWay) << c.x << ", " << c.z;

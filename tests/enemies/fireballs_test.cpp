@@ -115,7 +115,7 @@ TEST_F(FireballFlight, TheSideOfTheHeroItReaches) {
     Facing side;
   } cases[] = {
       {-1000, 0, Facing::Left}, {1000, 0, Facing::Right}, {0, 1000, Facing::Up},  // north: a smaller |z|
-      {0, -1000, Facing::Down}, {-1001, 0, Facing::None}, {0, 0, Facing::None},    {-600, 499, Facing::Left},
+      {0, -1000, Facing::Down}, {-1001, 0, Facing::None}, {0, 0, Facing::None},  {-600, 499, Facing::Left},
   };
   for (const Case& c : cases) {
     hero(22500, -7500);

@@ -1,7 +1,6 @@
 // The built-in bitmaps drawn through the OpenGL device with the game's states: each
 // one texel for pixel over a checkerboard, where the key colour lets the board through.
 #include "gl_fixture.h"
-
 #include "platform/bitmap_table.h"
 #include "platform/bitmap_textures.h"
 #include "platform/embedded_bitmaps.h"
@@ -11,7 +10,9 @@ namespace {
 
 constexpr uint32_t White = sys::argb(255, 255, 255, 255);
 
-uint32_t board(int x, int y) { return ((x / 8 + y / 8) % 2) != 0 ? sys::argb(255, 255, 0, 255) : sys::argb(255, 0, 96, 96); }
+uint32_t board(int x, int y) {
+  return ((x / 8 + y / 8) % 2) != 0 ? sys::argb(255, 255, 0, 255) : sys::argb(255, 0, 96, 96);
+}
 
 TEST_F(GlDeviceTest, EveryBitmapShowsTexelForPixelWithItsKeyColourSeeThrough) {
   openGame();
@@ -32,8 +33,8 @@ TEST_F(GlDeviceTest, EveryBitmapShowsTexelForPixelWithItsKeyColourSeeThrough) {
         const uint8_t* s = &source.rgba[(static_cast<size_t>(y) * info.width + x) * 4];
         bool key = s[0] == 255 && s[1] == 0 && s[2] == 0;
         uint32_t b = board(x, y);
-        Rgba want = key ? Rgba{int((b >> 16) & 0xFF), int((b >> 8) & 0xFF), int(b & 0xFF), 255}
-                        : Rgba{s[0], s[1], s[2], 255};
+        Rgba want =
+            key ? Rgba{int((b >> 16) & 0xFF), int((b >> 8) & 0xFF), int(b & 0xFF), 255} : Rgba{s[0], s[1], s[2], 255};
         mismatches += at(shown, x, y) != want;
       }
     EXPECT_EQ(mismatches, 0) << "bitmap " << info.number;

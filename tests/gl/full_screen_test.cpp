@@ -1,9 +1,9 @@
 // Full screen on a display with no window manager (the X server of the tests has none):
 // the window covers the display, and Alt+Enter's way back gives a window of the back
 // buffer's size again.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+
+#include <gtest/gtest.h>
 
 #include "core/settings.h"
 #include "platform/render_device.h"
@@ -13,6 +13,7 @@
 
 // Last: Xlib's macros (None, Always) would clash with the game's names.
 #include <SDL_syswm.h>
+
 #include <X11/Xlib.h>
 
 namespace {

@@ -1,11 +1,11 @@
 // A game controller plays like the keyboard: SDL's own controller events from a virtual
 // pad, plugged in and pulled out while the game runs.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/game_window.h"
 #include "app/window_procedure.h"
@@ -100,12 +100,12 @@ TEST_F(GamePad, FaceButtonsAreTheFightingKeysHeldAndAsMessages) {
     uint32_t key;
     uint8_t place;
   };
-  for (Case c : {Case{SDL_CONTROLLER_BUTTON_X, sys::vk::Z, sys::dik::Z},
-                 Case{SDL_CONTROLLER_BUTTON_B, sys::vk::X, sys::dik::X},
-                 Case{SDL_CONTROLLER_BUTTON_A, sys::vk::Space, sys::dik::Space},
-                 Case{SDL_CONTROLLER_BUTTON_Y, sys::vk::Shift, sys::dik::LShift},
-                 Case{SDL_CONTROLLER_BUTTON_DPAD_UP, sys::vk::Up, sys::dik::Up},
-                 Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, sys::vk::Left, sys::dik::Left}}) {
+  for (Case c :
+       {Case{SDL_CONTROLLER_BUTTON_X, sys::vk::Z, sys::dik::Z}, Case{SDL_CONTROLLER_BUTTON_B, sys::vk::X, sys::dik::X},
+        Case{SDL_CONTROLLER_BUTTON_A, sys::vk::Space, sys::dik::Space},
+        Case{SDL_CONTROLLER_BUTTON_Y, sys::vk::Shift, sys::dik::LShift},
+        Case{SDL_CONTROLLER_BUTTON_DPAD_UP, sys::vk::Up, sys::dik::Up},
+        Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, sys::vk::Left, sys::dik::Left}}) {
     SCOPED_TRACE(c.button);
     std::vector<sys::WindowMessage> down = button(c.button, true);
     ASSERT_EQ(down.size(), 1u);

@@ -1,9 +1,8 @@
 // Models read from X files drawn on the OpenGL device: a box of the reader's fixtures
 // with two materials, vertex colours and a hinged lid, and a character made by another
 // program, posed by its animation keys.
-#include "gl_fixture.h"
-
 #include "core/angle_tables.h"
+#include "gl_fixture.h"
 #include "models/model.h"
 #include "sys/math/matrix.h"
 

@@ -16,7 +16,7 @@ TEST_F(GlDeviceTest, ScreenQuadsCoverExactlyTheirPixelsAtBothResolutions) {
     const int w = resolution == 0 ? 1024 : 800, h = resolution == 0 ? 768 : 600;
     ASSERT_EQ(device->backBufferWidth(), w);
     screenQuad(0, 0, float(w), float(h), 0.5f, Grey);
-    screenQuad(0, 0, 1, 1, 0.1f, White);                                  // top-left pixel
+    screenQuad(0, 0, 1, 1, 0.1f, White);                                      // top-left pixel
     screenQuad(float(w - 1), float(h - 1), float(w), float(h), 0.1f, White);  // bottom-right pixel
     screenQuad(100, 50, 110, 52, 0.1f, White);
     sys::Image image = frame();

@@ -1,13 +1,14 @@
 // The settings dialog drawn (looked at in build/gl-pictures/settings_dialog.png) and
 // run in a real window, closed the three ways a player closes it.
-#include <gtest/gtest.h>
+#include "app/settings_dialog.h"
 
 #include <SDL.h>
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "core/settings.h"
-#include "app/settings_dialog.h"
 #include "sys/gfx/image.h"
 
 namespace {

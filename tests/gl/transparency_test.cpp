@@ -11,7 +11,8 @@ constexpr uint32_t White = sys::argb(255, 255, 255, 255);
 TEST_F(GlDeviceTest, PureRedTexelsAreInvisibleAndNearRedOnesAreNot) {
   openGame();
   const uint32_t texels[] = {Key, sys::argb(255, 254, 0, 0), sys::argb(255, 255, 0, 1), sys::argb(255, 255, 1, 0)};
-  auto tex = texture(4, 1, [&](int x, int) { return texels[x]; }, Key);
+  auto tex = texture(
+      4, 1, [&](int x, int) { return texels[x]; }, Key);
   bind(tex.get());
   screenQuad(0, 0, 4, 1, 0.1f, White);  // texel for pixel
   // Drawn after the keyed quad and behind it: shows through the key colour only, so
@@ -46,17 +47,37 @@ struct BlendCase {
 TEST_F(GlDeviceTest, EachBlendCombinationOfThePlayFrame) {
   const BlendCase cases[] = {
       // translucent models, effects, the HUD and the fades
-      {"SrcAlpha/InvSrcAlpha", sys::Blend::SrcAlpha, sys::Blend::InvSrcAlpha, sys::argb(255, 200, 100, 0),
-       sys::argb(64, 0, 0, 255), {150, 75, 64, 255}},
+      {"SrcAlpha/InvSrcAlpha",
+       sys::Blend::SrcAlpha,
+       sys::Blend::InvSrcAlpha,
+       sys::argb(255, 200, 100, 0),
+       sys::argb(64, 0, 0, 255),
+       {150, 75, 64, 255}},
       // glows added on top
-      {"SrcAlpha/One", sys::Blend::SrcAlpha, sys::Blend::One, sys::argb(255, 100, 100, 100),
-       sys::argb(128, 200, 0, 40), {200, 100, 120, 255}},
-      {"One/One", sys::Blend::One, sys::Blend::One, sys::argb(255, 100, 200, 10), sys::argb(0x80, 100, 100, 10),
+      {"SrcAlpha/One",
+       sys::Blend::SrcAlpha,
+       sys::Blend::One,
+       sys::argb(255, 100, 100, 100),
+       sys::argb(128, 200, 0, 40),
+       {200, 100, 120, 255}},
+      {"One/One",
+       sys::Blend::One,
+       sys::Blend::One,
+       sys::argb(255, 100, 200, 10),
+       sys::argb(0x80, 100, 100, 10),
        {200, 255, 20, 255}},
       // the shadow pass darkens by the inverse of the shadow's colour
-      {"Zero/InvSrcColor", sys::Blend::Zero, sys::Blend::InvSrcColor, sys::argb(255, 200, 200, 200),
-       sys::argb(255, 128, 64, 0), {100, 150, 200, 255}},
-      {"One/Zero", sys::Blend::One, sys::Blend::Zero, sys::argb(255, 200, 200, 200), sys::argb(10, 1, 2, 3),
+      {"Zero/InvSrcColor",
+       sys::Blend::Zero,
+       sys::Blend::InvSrcColor,
+       sys::argb(255, 200, 200, 200),
+       sys::argb(255, 128, 64, 0),
+       {100, 150, 200, 255}},
+      {"One/Zero",
+       sys::Blend::One,
+       sys::Blend::Zero,
+       sys::argb(255, 200, 200, 200),
+       sys::argb(10, 1, 2, 3),
        {1, 2, 3, 255}},
   };
   openGame();

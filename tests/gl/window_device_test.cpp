@@ -1,8 +1,8 @@
 // The game's render device on a real SDL window: shown at creation, lost while the
 // window is hidden, reset once it is back, with the settings' states in force again.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+
+#include <gtest/gtest.h>
 
 #include "core/settings.h"
 #include "hud/screen_quads.h"

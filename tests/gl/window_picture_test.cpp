@@ -1,11 +1,11 @@
 // A window of the back buffer's size is drawn into straight, with no copy at the
 // present; the picture it gets is the one the off-screen back buffer gets, pixel for pixel.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 
 #include <cmath>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "core/settings.h"
 #include "hud/screen_quads.h"

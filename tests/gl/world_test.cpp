@@ -1,7 +1,6 @@
 // World vertices through the game's left-handed projection, depth shared with screen
 // vertices, vertex buffers, meshes drawn a subset at a time, and ambient-only lighting.
 #include "gl_fixture.h"
-
 #include "sys/math/matrix.h"
 
 namespace gltest {
@@ -11,7 +10,9 @@ constexpr uint32_t White = sys::argb(255, 255, 255, 255);
 
 // A square of side 2s facing the camera at (x, y, z), as a fan.
 std::array<QuadVertex, 4> square(float x, float y, float z, float s, uint32_t argb) {
-  return {{{x - s, y + s, z, argb, 0, 0}, {x + s, y + s, z, argb, 1, 0}, {x + s, y - s, z, argb, 1, 1},
+  return {{{x - s, y + s, z, argb, 0, 0},
+           {x + s, y + s, z, argb, 1, 0},
+           {x + s, y - s, z, argb, 1, 1},
            {x - s, y - s, z, argb, 0, 1}}};
 }
 
@@ -103,8 +104,10 @@ TEST_F(WorldTest, LightingUsesAmbientAndEmissiveWithTheAlphaOfTheDiffuseSource) 
 
   // A mesh of two triangles, one subset each, without vertex colours.
   sys::MeshData data;
-  data.vertices = {{-2, 1, 10, 0, 0, -1, 0, 0, 0}, {-1, 1, 10, 0, 0, -1, 0, 1, 0},
-                   {-1, 0, 10, 0, 0, -1, 0, 1, 1}, {-2, 0, 10, 0, 0, -1, 0, 0, 1}};
+  data.vertices = {{-2, 1, 10, 0, 0, -1, 0, 0, 0},
+                   {-1, 1, 10, 0, 0, -1, 0, 1, 0},
+                   {-1, 0, 10, 0, 0, -1, 0, 1, 1},
+                   {-2, 0, 10, 0, 0, -1, 0, 0, 1}};
   data.indices = {0, 1, 2, 0, 2, 3};
   data.subsets = {{0, 3}, {3, 3}};
   data.hasNormals = true;
@@ -112,7 +115,7 @@ TEST_F(WorldTest, LightingUsesAmbientAndEmissiveWithTheAlphaOfTheDiffuseSource) 
   ASSERT_EQ(mesh->subsetCount(), 2u);
 
   device->setRenderState(sys::RenderState::Lighting, 1u);
-  device->drawSubset(*mesh, 1);                                    // lower-left triangle only
+  device->drawSubset(*mesh, 1);                                   // lower-left triangle only
   draw(square(1.5f, 0.5f, 10, 0.5f, sys::argb(200, 0, 255, 0)));  // vertex colours: alpha 200
   device->setRenderState(sys::RenderState::Lighting, 0u);
   draw(square(1.5f, -1.5f, 10, 0.5f, sys::argb(255, 0, 255, 0)));  // unlit: its own colour

@@ -1,10 +1,10 @@
 // The status panel, the coin orb and the automap, as drawn on a recording device.
 #include "hud/status_panel.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/saved_progress.h"
 #include "core/settings.h"

@@ -1,10 +1,10 @@
 // On a French keyboard the key in the Z place reads W: the strike and its release are
 // both read from where the key sits, so the strike can be given again and again.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "app/game_window.h"
 #include "app/window_procedure.h"

@@ -53,13 +53,10 @@ TEST_F(Effects, EachKindLivesAsLongAsItsFade) {
     int32_t alpha;
     int lifetime;
   } cases[] = {
-      {EffectKind::Spark, 250, 25},  // freed at 0
-      {EffectKind::Flash, 255, 26},
-      {EffectKind::Ring, 250, 26},  // freed only below 0
-      {EffectKind::SoulGlow, 255, 51},
-      {EffectKind::Smoke, 255, 51},
-      {EffectKind::BurstRing, 255, 13},
-      {EffectKind::BurstRing, 260, 14},
+      {EffectKind::Spark, 250, 25},                                   // freed at 0
+      {EffectKind::Flash, 255, 26},     {EffectKind::Ring, 250, 26},  // freed only below 0
+      {EffectKind::SoulGlow, 255, 51},  {EffectKind::Smoke, 255, 51},
+      {EffectKind::BurstRing, 255, 13}, {EffectKind::BurstRing, 260, 14},
   };
   for (const Case& c : cases) {
     spawn(c.kind, c.alpha);

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <new>
+
+#include <gtest/gtest.h>
 
 #include "model_fixture.h"
 #include "models/key_sampling.h"
@@ -54,10 +54,9 @@ TEST(KeySampling, PeriodWrapAndBlendBackToTheFirstKey) {
   struct Case {
     float time, x;
   } cases[] = {
-      {0, 0},    {5, 5},   {10, 10}, {15, 20}, {20, 30},
-      {20.5f, 15},  // halfway from the last key back to the first
-      {21, 0},      // the period is the last key's time + 1
-      {26, 5},   {47, 5}, {-3, 0},  // before the first key: the first key
+      {0, 0},  {5, 5},  {10, 10}, {15, 20}, {20, 30}, {20.5f, 15},  // halfway from the last key back to the first
+      {21, 0},                                                      // the period is the last key's time + 1
+      {26, 5}, {47, 5}, {-3, 0},                                    // before the first key: the first key
   };
   for (const Case& c : cases) EXPECT_NEAR(sampleVectorKeys(keys, c.time).x, c.x, 1e-4f) << "time " << c.time;
 
@@ -136,11 +135,12 @@ TEST_F(ModelFixture, AnAnimatedModelIsPosedFromItsKeysAlone) {
   Model model;
   load(model, std::string("Frame Root { FrameTransformMatrix { 1,0,0,0, 0,1,0,0, 0,0,1,0, 50,50,50,1;; }"
                           "  Frame Arm { FrameTransformMatrix { 1,0,0,0, 0,1,0,0, 0,0,1,0, 9,9,9,1;; } ") +
-                  TwoMaterialMesh + " } }"
-              "AnimationSet { Animation { { Root } AnimationKey { 2; 2; 0; 3; 0,0,0;;, 10; 3; 10,0,0;;; } }"
-              "  Animation { { Arm } AnimationKey { 1; 1; 0; 3; 2,2,2;;; }"
-              "    AnimationKey { 0; 1; 0; 4; 0.7071068,0,0.7071068,0;;; }"
-              "    AnimationKey { 2; 1; 0; 3; 0,1,0;;; } } }");
+                  TwoMaterialMesh +
+                  " } }"
+                  "AnimationSet { Animation { { Root } AnimationKey { 2; 2; 0; 3; 0,0,0;;, 10; 3; 10,0,0;;; } }"
+                  "  Animation { { Arm } AnimationKey { 1; 1; 0; 3; 2,2,2;;; }"
+                  "    AnimationKey { 0; 1; 0; 4; 0.7071068,0,0.7071068,0;;; }"
+                  "    AnimationKey { 2; 1; 0; 3; 0,1,0;;; } } }");
   ASSERT_EQ(model.hasAnimation, 1);
   device.beginScene();
   model.setTime(5.0f);
@@ -152,7 +152,8 @@ TEST_F(ModelFixture, AnAnimatedModelIsPosedFromItsKeysAlone) {
   // The arm: scaled by 2, turned by the conjugate of the file's quarter turn about y, moved up 1,
   // then carried by the root; the FrameTransformMatrix values play no part.
   const sys::Matrix turn = sys::rotationY(-3.14159265f / 2);
-  expectNear(transforms[1]->matrix, sys::scaling(2, 2, 2) * turn * sys::translation(0, 1, 0) * sys::translation(5, 0, 0));
+  expectNear(transforms[1]->matrix,
+             sys::scaling(2, 2, 2) * turn * sys::translation(0, 1, 0) * sys::translation(5, 0, 0));
   const sys::Vector3 p = sys::transformCoord({1, 0, 0}, transforms[1]->matrix);
   EXPECT_NEAR(p.x, 5.0f, 1e-5f);
   EXPECT_NEAR(p.z, 2.0f, 1e-5f);

@@ -3,12 +3,12 @@
 // Writes small X files into a scratch folder, loads them into a Model on a recording
 // device and collects what the loader reports.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "models/model.h"
 #include "sys/gfx/recording_device.h"
@@ -20,7 +20,8 @@ class ModelFixture : public ::testing::Test {
            ("models_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_);
     setModelReport([this](const ModelMessage& m) { messages.push_back(m); });
-    setModelMessageBox([this](const std::string& caption, const std::string& text) { boxes.push_back(caption + "/" + text); });
+    setModelMessageBox(
+        [this](const std::string& caption, const std::string& text) { boxes.push_back(caption + "/" + text); });
   }
   void TearDown() override {
     setModelReport(nullptr);

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "model_fixture.h"
 #include "models/model_summary.h"
@@ -21,9 +21,11 @@ std::string plainMaterial(const char* rgba, const std::string& texture = "") {
 TEST_F(ModelFixture, FramesComeBeforeWhatTheyHoldAndLinkToTheirParents) {
   Model model;
   load(model, std::string("Frame A { FrameTransformMatrix { 1,0,0,0, 0,1,0,0, 0,0,1,0, 4,5,6,1;; }"
-                          "  Frame B { Mesh m { ") + TriangleMesh + " } Frame C { } }"
-              "  Frame D { } }"
-              "Frame E { }");
+                          "  Frame B { Mesh m { ") +
+                  TriangleMesh +
+                  " } Frame C { } }"
+                  "  Frame D { } }"
+                  "Frame E { }");
   ASSERT_EQ(model.frames.size(), 5u);
   const char* names[] = {"A", "B", "C", "D", "E"};
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(model.frames[i]->name, names[i]);
@@ -60,20 +62,27 @@ TEST_F(ModelFixture, TheLoadLog) {
   Model model;
   sys::enableDebugOutput(true);
   ::testing::internal::CaptureStderr();
-  load(model, std::string("Frame Root { FrameTransformMatrix { 1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1;; } Mesh body { ") +
-                  TriangleMesh + " } Frame { } }"
-              "Mesh { " + TriangleMesh + " }"
-              "AnimationSet { Animation { { Root } AnimationKey { 0; 1; 0; 4; 1,0,0,0;;; }"
-              "  AnimationKey { 1; 1; 0; 3; 1,1,1;;; } AnimationKey { 2; 1; 0; 3; 0,0,0;;; } AnimationKey { 4; 0; } } }"
-              "AnimationSet Walk { }"
-              "Header { 1; 0; 1; }");
+  load(model,
+       std::string("Frame Root { FrameTransformMatrix { 1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1;; } Mesh body { ") +
+           TriangleMesh +
+           " } Frame { } }"
+           "Mesh { " +
+           TriangleMesh +
+           " }"
+           "AnimationSet { Animation { { Root } AnimationKey { 0; 1; 0; 4; 1,0,0,0;;; }"
+           "  AnimationKey { 1; 1; 0; 3; 1,1,1;;; } AnimationKey { 2; 1; 0; 3; 0,0,0;;; } AnimationKey { 4; 0; } } }"
+           "AnimationSet Walk { }"
+           "Header { 1; 0; 1; }");
   const std::string log = ::testing::internal::GetCapturedStderr();
   sys::enableDebugOutput(false);
-  EXPECT_EQ(log, "LoadFrame[Root]\nLoadTransformMatrix\nLoadMesh[body]\nLoadFrame[]\n"
-                 "LoadMesh[(Create DummyFrame)Dummy_" + std::to_string(dummy) + "]\nLoadMesh[]\n"
-                 "LoadAnimationSet[No Name]\nLoadAnimation[Root]\nLoadAnimation[RotateKeys]\n"
-                 "LoadAnimation[ScaleKeys]\nLoadAnimation[PositionKeys]\n"
-                 "LoadAnimationSet[Walk]\n");
+  EXPECT_EQ(log,
+            "LoadFrame[Root]\nLoadTransformMatrix\nLoadMesh[body]\nLoadFrame[]\n"
+            "LoadMesh[(Create DummyFrame)Dummy_" +
+                std::to_string(dummy) +
+                "]\nLoadMesh[]\n"
+                "LoadAnimationSet[No Name]\nLoadAnimation[Root]\nLoadAnimation[RotateKeys]\n"
+                "LoadAnimation[ScaleKeys]\nLoadAnimation[PositionKeys]\n"
+                "LoadAnimationSet[Walk]\n");
 }
 
 TEST_F(ModelFixture, MaterialsTakeDiffuseForAmbientAndTexturesByTheirNameAsWritten) {
@@ -173,8 +182,9 @@ TEST_F(ModelFixture, KeysAttachToTheMostRecentNode) {
 
 TEST_F(ModelFixture, KeysWithTooFewValuesAreLeftOut) {
   Model model;
-  load(model, "Frame A { } AnimationSet { Animation { { A } AnimationKey { 0; 1; 0; 3; 1,0,0;;; }"
-              " AnimationKey { 2; 1; 0; 3; 1,2,3;;; } } }");
+  load(model,
+       "Frame A { } AnimationSet { Animation { { A } AnimationKey { 0; 1; 0; 3; 1,0,0;;; }"
+       " AnimationKey { 2; 1; 0; 3; 1,2,3;;; } } }");
   EXPECT_TRUE(model.frames[0]->rotationKeys.empty());
   EXPECT_EQ(model.frames[0]->positionKeys.size(), 1u);
   ASSERT_EQ(messages.size(), 1u);
@@ -255,7 +265,7 @@ TEST_F(ModelFixture, RealFilesWithWrongCountsOrIndicesGiveOneMessage) {
   struct Edit {
     const char* file;
     std::string from, to;
-    bool meshFault;  // the reader reads it all, the mesh builder refuses the mesh
+    bool meshFault;          // the reader reads it all, the mesh builder refuses the mesh
     std::string after = {};  // where to start looking for `from`
   } edits[] = {
       {"test_cube_text.x", "3;0,2,1;,", "3;0,2,24;,", true},
@@ -266,8 +276,7 @@ TEST_F(ModelFixture, RealFilesWithWrongCountsOrIndicesGiveOneMessage) {
       {"kwxport_test_cubewithvcolors.x", "   23;0.000000;1.000000", "   24;0.000000;1.000000", true},
       {"kwxport_test_cubewithvcolors.x", "   3;\n   12;\n   0,", "   2;\n   12;\n   0,", true},
       {"test_cube_binary.x", std::string("\x06\x00\x01\x00\x00\x00\x18\x00\x00\x00", 10),
-       std::string("\x06\x00\x01\x00\x00\x00\x19\x00\x00\x00", 10), false,
-       std::string("\x04\x00\x00\x00Mesh", 8)},
+       std::string("\x06\x00\x01\x00\x00\x00\x19\x00\x00\x00", 10), false, std::string("\x04\x00\x00\x00Mesh", 8)},
   };
   for (const Edit& e : edits) {
     SCOPED_TRACE(std::string(e.file) + ": " + e.to);

@@ -1,8 +1,8 @@
 #include "models/placement.h"
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
+
+#include <gtest/gtest.h>
 
 #include "core/angle_tables.h"
 

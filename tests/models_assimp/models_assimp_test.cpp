@@ -1,8 +1,7 @@
 // The generated models through another program's X-file importer.
-#include <gtest/gtest.h>
-
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
+#include <gtest/gtest.h>
 
 #include "../models_data/model_files.h"
 #include "models/model_summary.h"

@@ -1,9 +1,9 @@
 // The animation tracks of the generated models: every clip the game plays is keyed at
 // both its ends, and the poses at the times the game relies on look as they should.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "model_files.h"
 
@@ -188,7 +188,9 @@ TEST(ModelClips, HeroSwingsCrossTheFrontEarlyAndRecover) {
     }
     return best;
   };
-  auto distance = [](const sys::Vector3& a, const sys::Vector3& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); };
+  auto distance = [](const sys::Vector3& a, const sys::Vector3& b) {
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+  };
   for (int start : {50, 60, 70}) {
     SCOPED_TRACE(start);
     // Three units in, the blade sweeps through the space in front of the hero: out in

@@ -16,10 +16,10 @@ namespace models_data {
 
 // Every model file the game loads, by stem.
 inline const std::vector<std::string>& stems() {
-  static const std::vector<std::string> all = {
-      "hero",   "hero2",    "door",   "mahoujin", "key",     "cristal", "coin",   "stoon",
-      "OpBack", "sasori",   "mushroom", "rabbit", "zombie",  "death",   "mummy",  "skeleton",
-      "golem",  "knight",   "wizard", "golem2",   "giant",   "satan",   "knight2", "dog"};
+  static const std::vector<std::string> all = {"hero",   "hero2",  "door",   "mahoujin", "key",      "cristal",
+                                               "coin",   "stoon",  "OpBack", "sasori",   "mushroom", "rabbit",
+                                               "zombie", "death",  "mummy",  "skeleton", "golem",    "knight",
+                                               "wizard", "golem2", "giant",  "satan",    "knight2",  "dog"};
   return all;
 }
 

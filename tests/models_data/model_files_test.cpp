@@ -1,12 +1,13 @@
 // The generated model files as the game and other tools read them.
-#include <gtest/gtest.h>
+#include "model_files.h"
 
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
-#include "model_files.h"
+#include <gtest/gtest.h>
+
 #include "models/model_summary.h"
 
 using namespace models_data;

@@ -1,8 +1,8 @@
 // The magic circle: its rise and chime, the healing once fully up, the sinking when the
 // hero steps off, the automap mark, and the glow square under it.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "core/saved_progress.h"
 #include "models/placement.h"

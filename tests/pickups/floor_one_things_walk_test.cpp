@@ -1,13 +1,13 @@
 // The scripted walk over floor 1 with its things, run headless as the game runs it:
 // the key picked up, the door unlocked and opened, the crystal struck down, the stairs
 // taken, each on the frames the game gives them.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/entry_point.h"
 #include "core/game_state.h"
@@ -46,9 +46,13 @@ class FloorOneThings : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     const std::string script = std::string(MORVANE2_SOURCE_DIR) + "/tests/golden/floor1_things.keys";
     // Seed 4: the monsters that appear on the way keep out of it.
-    std::vector<std::string> args = {"morvane2", "--headless", "--floor", "1",       "--seed",
-                                     "4",        "--input",    script,    "--trace", (dir_ / "trace.jsonl").string(),
-                                     "--frames", "4017", "--data",     MORVANE2_BINARY_DIR "/data"};
+    std::vector<std::string> args = {"morvane2", "--headless",
+                                     "--floor",  "1",
+                                     "--seed",   "4",
+                                     "--input",  script,
+                                     "--trace",  (dir_ / "trace.jsonl").string(),
+                                     "--frames", "4017",
+                                     "--data",   MORVANE2_BINARY_DIR "/data"};
     // The player's folders inside the test's own.
     ::setenv("XDG_DATA_HOME", (dir_ / "share").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);

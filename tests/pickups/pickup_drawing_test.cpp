@@ -1,8 +1,8 @@
 // Where the floor's things fall in the play frame's draw list: the circle's glow with the
 // floor objects, the souls with the depth-free effects and the circle's additive blend.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "app/play_frame.h"
 #include "app/state_steps.h"

@@ -2,11 +2,11 @@
 
 // A floor set up the way EnterFloor sets it, with the game's services on recordings:
 // the pickups' tests place the hero, run the updates they need and read the sounds.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/game_state.h"
 #include "models/effect_system.h"

@@ -1,8 +1,8 @@
 // Souls: their release, the drift, the homing on the guarding hero, the absorption and
 // its soul points, the level-ups, the fading, and the squares they are drawn as.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "core/angle_tables.h"
 #include "core/random.h"

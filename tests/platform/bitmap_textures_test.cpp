@@ -1,8 +1,8 @@
 #include "platform/bitmap_textures.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "platform/bitmap_table.h"
 #include "platform/embedded_bitmaps.h"

@@ -1,13 +1,13 @@
 // The key-binding file: which keyboard places the game keys are read from.
 #include "platform/key_bindings.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/sound_fixtures.h"
 #include "sys/input/dik_codes.h"
@@ -87,7 +87,9 @@ TEST(KeyBindings, TheFileIsWrittenWithTheDefaultsTheFirstTime) {
   std::ofstream("keys.txt") << "strike K\nbogus\n";
   testing::internal::CaptureStderr();
   loadKeyBindings("keys.txt");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Morvane2: keys.txt line 2: 'bogus' is no game key (up down left right run strike guard act map quit); the line is left out\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Morvane2: keys.txt line 2: 'bogus' is no game key (up down left right run strike guard act map quit); the "
+            "line is left out\n");
   EXPECT_EQ(sys::boundPosition(dik::K), dik::Z);
   EXPECT_EQ(sys::boundPosition(dik::Z), 0);
   sys::bindKeyPositions(sys::unboundKeyPositions());

@@ -1,9 +1,9 @@
 #include "platform/keyboard.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "sys/input/dik_codes.h"
 #include "sys/window/window_system.h"

@@ -1,12 +1,12 @@
 #include "platform/render_device.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/settings.h"
 #include "sys/gfx/recording_device.h"
@@ -97,11 +97,10 @@ std::vector<std::string> expectedStates(const char* filter, const char* shade) {
   if (shade != nullptr) calls.push_back(std::string("SetRenderState(ShadeMode, ") + shade + ")");
   for (const char* c :
        {"SetRenderState(CullMode, 0)", "SetRenderState(AlphaBlendEnable, 1)", "SetRenderState(SrcBlend, 4)",
-        "SetRenderState(DestBlend, 5)", "SetTextureStageState(0, AlphaOp, 3)",
-        "SetTextureStageState(0, AlphaArg1, 2)", "SetTextureStageState(0, AlphaArg2, 0)",
-        "SetTextureStageState(0, ColorOp, 3)", "SetTextureStageState(0, ColorArg1, 2)",
-        "SetTextureStageState(0, ColorArg2, 0)", "SetRenderState(Ambient, 4294967295)",
-        "SetRenderState(Lighting, 0)", "SetTransform(Projection)"})
+        "SetRenderState(DestBlend, 5)", "SetTextureStageState(0, AlphaOp, 3)", "SetTextureStageState(0, AlphaArg1, 2)",
+        "SetTextureStageState(0, AlphaArg2, 0)", "SetTextureStageState(0, ColorOp, 3)",
+        "SetTextureStageState(0, ColorArg1, 2)", "SetTextureStageState(0, ColorArg2, 0)",
+        "SetRenderState(Ambient, 4294967295)", "SetRenderState(Lighting, 0)", "SetTransform(Projection)"})
     calls.push_back(c);
   return calls;
 }
@@ -215,8 +214,8 @@ TEST_F(RenderDeviceTest, ALostDeviceSkipsFramesThenResetsOnceAndHasTheSettingsAg
   recorder->clearCalls();
   EXPECT_FALSE(device.beginFrame());
   EXPECT_FALSE(device.endFrame());
-  EXPECT_EQ(stateCalls(), (std::vector<std::string>{"TestCooperativeLevel() -> failed",
-                                                    "TestCooperativeLevel() -> failed"}));
+  EXPECT_EQ(stateCalls(),
+            (std::vector<std::string>{"TestCooperativeLevel() -> failed", "TestCooperativeLevel() -> failed"}));
 
   recorder->setCooperativeLevel(sys::CooperativeLevel::DeviceNotReset);
   recorder->clearCalls();
@@ -236,7 +235,8 @@ TEST_F(RenderDeviceTest, ALateStepRunsItsDrawCodeWithoutAPictureOrAPresent) {
   ASSERT_TRUE(create());
   using Clock = sys::FramePacer::Clock;
   Clock::time_point now{};
-  device.setPacer(sys::FramePacer(60, [&] { return now; }, [&](Clock::time_point t) { now = std::max(now, t); }));
+  device.setPacer(sys::FramePacer(
+      60, [&] { return now; }, [&](Clock::time_point t) { now = std::max(now, t); }));
   auto frame = [&](std::chrono::milliseconds work) {
     bool began = device.beginFrame();
     recorder->setRenderState(sys::RenderState::Lighting, 1u);  // the draw code's own changes
@@ -259,7 +259,8 @@ TEST_F(RenderDeviceTest, ADeviceBackFromAwayDrawsItsNextFrameHoweverLateItIs) {
   ASSERT_TRUE(create());
   using Clock = sys::FramePacer::Clock;
   Clock::time_point now{};
-  device.setPacer(sys::FramePacer(60, [&] { return now; }, [&](Clock::time_point t) { now = std::max(now, t); }));
+  device.setPacer(sys::FramePacer(
+      60, [&] { return now; }, [&](Clock::time_point t) { now = std::max(now, t); }));
   ASSERT_TRUE(device.beginFrame());
   device.endFrame();
   recorder->setCooperativeLevel(sys::CooperativeLevel::DeviceLost);

@@ -1,8 +1,8 @@
 #include "platform/sound_system.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/sound_fixtures.h"
 #include "sys/audio/recording_audio.h"

@@ -1,15 +1,15 @@
 // The hero's play frame driven through the polled keys: swings and guards, walking
 // with its footsteps and steering, the stairs, hurt and death.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "app/stairs_setup.h"
 #include "core/game_state.h"
 #include "core/saved_progress.h"
-#include "app/stairs_setup.h"
 #include "dungeon/stairs_state.h"
 #include "hud/screen_fade.h"
 #include "pickups/door_set.h"
@@ -193,7 +193,9 @@ TEST_F(HeroActions, SpaceOnTheStairsStartsTheRideAndTheKeysGoQuiet) {
   player.posZ = downStairZ;
   // Any arrow with a free way from the lift's room.
   uint8_t arrow = 0;
-  for (auto [key, d] : {std::pair{dik::Right, Facing::Right}, {dik::Left, Facing::Left}, {dik::Up, Facing::Up},
+  for (auto [key, d] : {std::pair{dik::Right, Facing::Right},
+                        {dik::Left, Facing::Left},
+                        {dik::Up, Facing::Up},
                         {dik::Down, Facing::Down}}) {
     player.stepSpeed = 40;
     if (arrow == 0 && player.wallCheck(d, 1) == 0) arrow = key;

@@ -8,11 +8,11 @@ TEST(AttackDamage, LevelAgainstFloorWithDoubledPowerFromTenCoins) {
   struct Case {
     int32_t level, floor, coins, damage;
   } cases[] = {
-      {5, 3, 0, 9},    // 3 x (5 - 3 + 1)
-      {5, 3, 10, 24},  // 3 x (10 - 3 + 1)
-      {3, 3, 0, 3},    // level - floor < 1: the plain power
-      {3, 3, 10, 6},   // the test uses the level even with doubled power
-      {40, 50, 0, 40}, // floor 50: the power whatever the level
+      {5, 3, 0, 9},     // 3 x (5 - 3 + 1)
+      {5, 3, 10, 24},   // 3 x (10 - 3 + 1)
+      {3, 3, 0, 3},     // level - floor < 1: the plain power
+      {3, 3, 10, 6},    // the test uses the level even with doubled power
+      {40, 50, 0, 40},  // floor 50: the power whatever the level
       {40, 50, 12, 80},
   };
   for (const Case& c : cases) EXPECT_EQ(attackDamage(c.level, c.floor, c.coins), c.damage) << c.level << "/" << c.floor;
@@ -22,11 +22,9 @@ TEST(HeroDamage, BlowsAndFireballsCostAtLeastOne) {
   struct Case {
     int32_t attack, level, damage;
   } blows[] = {
-      {11, 1, 10},  // floor 1's monsters
-      {60, 10, 50},
-      {80, 1, 79},  // the boss: floor + 30
-      {12, 11, 1},
-      {12, 12, 1},  // never below 1
+      {11, 1, 10},                // floor 1's monsters
+      {60, 10, 50}, {80, 1, 79},  // the boss: floor + 30
+      {12, 11, 1},  {12, 12, 1},  // never below 1
       {12, 20, 1},
   };
   for (const auto& c : blows) EXPECT_EQ(blowDamage(c.attack, c.level), c.damage) << c.attack << " vs " << c.level;
@@ -34,8 +32,7 @@ TEST(HeroDamage, BlowsAndFireballsCostAtLeastOne) {
   struct FireCase {
     int32_t floor, level, damage;
   } fireballs[] = {{38, 1, 47}, {38, 45, 3}, {38, 47, 1}, {38, 48, 1}, {38, 60, 1}};
-  for (const auto& c : fireballs)
-    EXPECT_EQ(fireballDamage(c.floor, c.level), c.damage) << c.floor << " vs " << c.level;
+  for (const auto& c : fireballs) EXPECT_EQ(fireballDamage(c.floor, c.level), c.damage) << c.floor << " vs " << c.level;
 }
 
 TEST(Guard, OnlyAGuardTurnedTowardTheBlowBlocks) {
@@ -69,9 +66,9 @@ TEST(Parry, OnlyAMonsterLookingStraightAtTheHero) {
     int32_t yaw;
     bool faces;
   } cases[] = {
-      {Facing::Up, 0, true},     {Facing::Right, 90, true}, {Facing::Down, 180, true}, {Facing::Left, 270, true},
-      {Facing::Up, 180, false},  // its back to the hero
-      {Facing::Right, 80, false},  // mid-turn
+      {Facing::Up, 0, true},      {Facing::Right, 90, true},  {Facing::Down, 180, true},
+      {Facing::Left, 270, true},  {Facing::Up, 180, false},  // its back to the hero
+      {Facing::Right, 80, false},                            // mid-turn
       {Facing::Left, 279, false}, {Facing::Down, 349, false},
   };
   for (const Case& c : cases) EXPECT_EQ(enemyFacesHero(c.hero, c.yaw), c.faces) << int(c.hero) << " at " << c.yaw;

@@ -1,7 +1,7 @@
 // The hero's wall check, corner steering and turning, on floor 1 as the game ships it.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "dungeon/stairs_state.h"
 #include "player/player.h"
@@ -61,8 +61,7 @@ TEST(CornerAssist, SlidesOntoTheNearerLineWithAnOpeningAhead) {
       {"moving west, a wall west of the lower room", 5000, -3800, Facing::Left, 40, Facing::None},
       {"moving north, an opening north of this column: left", 10100, -5000, Facing::Up, 0, Facing::Left},
       {"moving south, a wall south of it", 10100, -5000, Facing::Down, 40, Facing::None},
-      {"moving north past the middle, an opening by the next column: right", 6300, -5000, Facing::Up, 0,
-       Facing::Right},
+      {"moving north past the middle, an opening by the next column: right", 6300, -5000, Facing::Up, 0, Facing::Right},
       {"20 short of that column line: stops on it", 7480, -5000, Facing::Up, 20, Facing::Right},
   };
   for (const Case& c : cases) {

@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "core/angle_tables.h"
 #include "app/game_window.h"
+#include "core/angle_tables.h"
 #include "core/settings.h"
-#include "support/sound_fixtures.h"
 #include "dungeon/map_renderer.h"
 #include "platform/bitmap_textures.h"
 #include "platform/keyboard.h"
 #include "platform/render_device.h"
 #include "platform/sound_system.h"
+#include "support/fresh_game.h"
+#include "support/sound_fixtures.h"
 #include "sys/audio/recording_audio.h"
 #include "sys/gfx/graphics_system.h"
 #include "sys/gfx/recording_device.h"
 #include "sys/input/input_system.h"
-#include "support/fresh_game.h"
 #include "sys/window/window_system.h"
 
 namespace rig {

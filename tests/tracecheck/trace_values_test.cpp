@@ -1,9 +1,9 @@
 // Trace lines flattened into named values, and the kept form that stores only changes.
 #include "trace_values.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,14 +15,16 @@ TraceValues parsed(const std::string& line) {
 }
 
 TEST(TraceValues, NestedTablesBecomeDottedNamesInLineOrder) {
-  EXPECT_EQ(parsed(R"({"step":3,"hp":-7,"enemies":[{"hp":40,"posX":2500},{"hp":0,"posX":-1}],"coin":{"present":1},"none":[]})"),
-            (TraceValues{{"step", 3},
-                         {"hp", -7},
-                         {"enemies.0.hp", 40},
-                         {"enemies.0.posX", 2500},
-                         {"enemies.1.hp", 0},
-                         {"enemies.1.posX", -1},
-                         {"coin.present", 1}}));
+  EXPECT_EQ(
+      parsed(
+          R"({"step":3,"hp":-7,"enemies":[{"hp":40,"posX":2500},{"hp":0,"posX":-1}],"coin":{"present":1},"none":[]})"),
+      (TraceValues{{"step", 3},
+                   {"hp", -7},
+                   {"enemies.0.hp", 40},
+                   {"enemies.0.posX", 2500},
+                   {"enemies.1.hp", 0},
+                   {"enemies.1.posX", -1},
+                   {"coin.present", 1}}));
 }
 
 TEST(TraceValues, AnythingButWholeNumbersInObjectsAndArraysIsRefused) {

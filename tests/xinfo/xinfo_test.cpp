@@ -1,13 +1,12 @@
 // The model inspector as its users run it: one summary line per file, the frame tree,
 // and an exit code that tells whether every file read cleanly.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -34,9 +33,10 @@ std::string realFile(const char* name) { return std::string(MORVANE2_TESTDATA_DI
 TEST(Xinfo, SummarisesEveryRealFileAndPassesOverWhatIsNoModel) {
   const ToolRun run = xinfo(std::string(MORVANE2_TESTDATA_DIR) + "/xfiles/*");
   EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_NE(run.out.find(realFile("BCN_Epileptic.X") +
-                         " frames=57 meshes=3 vertices=3014 faces=5126 materials=3 textures=0 animated=57 keys=1834 ms="),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find(realFile("BCN_Epileptic.X") +
+                   " frames=57 meshes=3 vertices=3014 faces=5126 materials=3 textures=0 animated=57 keys=1834 ms="),
+      std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find(realFile("test_cube_binary.x") +
                          " frames=2 meshes=1 vertices=24 faces=12 materials=1 textures=0 animated=0 keys=0 ms="),

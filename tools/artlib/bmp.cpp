@@ -10,7 +10,6 @@ constexpr uint32_t FileHeaderSize = 14;
 constexpr uint32_t InfoHeaderSize = 40;
 constexpr int32_t PixelsPerMetre = 2835;  // 72 dots per inch
 
-
 uint32_t rowBytes(int width, int bits) { return (static_cast<uint32_t>(width) * bits / 8 + 3) & ~3u; }
 
 std::vector<uint8_t> headers(int width, int height, int bits, uint32_t paletteEntries) {
@@ -26,7 +25,7 @@ std::vector<uint8_t> headers(int width, int height, int bits, uint32_t paletteEn
   put32(out, InfoHeaderSize);
   put32(out, static_cast<uint32_t>(width));
   put32(out, static_cast<uint32_t>(height));  // positive: rows bottom-up
-  put16(out, 1);                               // planes
+  put16(out, 1);                              // planes
   put16(out, static_cast<uint32_t>(bits));
   put32(out, 0);  // BI_RGB, uncompressed
   put32(out, imageSize);
@@ -36,7 +35,6 @@ std::vector<uint8_t> headers(int width, int height, int bits, uint32_t paletteEn
   put32(out, 0);  // all colours important
   return out;
 }
-
 
 std::optional<DecodedBmp> fail(std::string* error, const char* why) {
   if (error) *error = why;

@@ -138,15 +138,9 @@ Signal oscillator(double seconds, Wave wave, const Curve& freq, double phase) {
     double dt = std::clamp(freq(timeOf(i)) / SampleRate, 0.0, 0.49);
     double v = 0;
     switch (wave) {
-      case Wave::Sine:
-        v = std::sin(2 * Pi * p);
-        break;
-      case Wave::Triangle:
-        v = 4.0 * std::fabs(p - 0.5) - 1.0;
-        break;
-      case Wave::Saw:
-        v = 2.0 * p - 1.0 - polyBlep(p, dt);
-        break;
+      case Wave::Sine: v = std::sin(2 * Pi * p); break;
+      case Wave::Triangle: v = 4.0 * std::fabs(p - 0.5) - 1.0; break;
+      case Wave::Saw: v = 2.0 * p - 1.0 - polyBlep(p, dt); break;
       case Wave::Square: {
         v = (p < 0.5 ? 1.0 : -1.0) + polyBlep(p, dt);
         double q = p + 0.5;

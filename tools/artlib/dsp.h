@@ -86,9 +86,9 @@ void fadeEdges(Signal& s, double inSeconds, double outSeconds);
 // all-passes. Returns the reverberant part only (same length as the input plus
 // tail seconds); the seed decorrelates channels.
 struct Room {
-  double size = 0.7;      // 0 to 1: longer decay
-  double damping = 0.4;   // 0 to 1: darker tail
-  double tail = 1.5;      // seconds appended for the tail
+  double size = 0.7;     // 0 to 1: longer decay
+  double damping = 0.4;  // 0 to 1: darker tail
+  double tail = 1.5;     // seconds appended for the tail
   uint32_t seed = 0;
 };
 Signal reverb(const Signal& dry, const Room& room);

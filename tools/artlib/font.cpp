@@ -126,8 +126,7 @@ TextMask Font::render(std::string_view utf8, const TextSize& size) const {
       }
     }
     pen += advance * sx + size.tracking;
-    if (i + 1 < text.size())
-      pen += sx * stbtt_GetCodepointKernAdvance(&impl_->info, cp, static_cast<int>(text[i + 1]));
+    if (i + 1 < text.size()) pen += sx * stbtt_GetCodepointKernAdvance(&impl_->info, cp, static_cast<int>(text[i + 1]));
   }
 
   // Crop to the ink.

@@ -5,9 +5,9 @@
 namespace art {
 
 void drawText(Canvas& canvas, const TextMask& text, float x, float y, const Lettering& style) {
-  int margin = static_cast<int>(std::ceil(std::max({style.outlineWidth, style.glowRadius * 2.0f,
-                                                    style.shadowBlur * 2.0f + std::fabs(style.shadowOffset.x) +
-                                                        std::fabs(style.shadowOffset.y)}))) +
+  int margin = static_cast<int>(std::ceil(std::max(
+                   {style.outlineWidth, style.glowRadius * 2.0f,
+                    style.shadowBlur * 2.0f + std::fabs(style.shadowOffset.x) + std::fabs(style.shadowOffset.y)}))) +
                2;
   Mask ink = pad(text.mask, margin);
   int left = static_cast<int>(std::lround(x)) - text.originX - margin;
@@ -48,15 +48,15 @@ void drawText(Canvas& canvas, const TextMask& text, float x, float y, const Lett
   });
 }
 
-void drawLine(Canvas& canvas, const Font& font, std::string_view text, const TextSize& size, float x,
-              float baseline, Align align, const Lettering& style) {
+void drawLine(Canvas& canvas, const Font& font, std::string_view text, const TextSize& size, float x, float baseline,
+              Align align, const Lettering& style) {
   float width = font.measure(text, size);
   float start = align == Align::Left ? x : align == Align::Centre ? x - width * 0.5f : x - width;
   drawText(canvas, font.render(text, size), start, baseline, style);
 }
 
-void drawCentred(Canvas& canvas, const Font& font, std::string_view text, const TextSize& size, float cx,
-                 float cy, const Lettering& style) {
+void drawCentred(Canvas& canvas, const Font& font, std::string_view text, const TextSize& size, float cx, float cy,
+                 const Lettering& style) {
   TextMask mask = font.render(text, size);
   float x = cx - mask.mask.width * 0.5f + mask.originX;
   float y = cy - mask.mask.height * 0.5f + mask.originY;

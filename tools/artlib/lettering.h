@@ -30,10 +30,10 @@ void drawText(Canvas& canvas, const TextMask& text, float x, float y, const Lett
 enum class Align { Left, Centre, Right };
 
 // Renders and paints a line by its baseline.
-void drawLine(Canvas& canvas, const Font& font, std::string_view text, const TextSize& size, float x,
-              float baseline, Align align, const Lettering& style);
+void drawLine(Canvas& canvas, const Font& font, std::string_view text, const TextSize& size, float x, float baseline,
+              Align align, const Lettering& style);
 // Renders and paints a line with the centre of its ink at (cx, cy).
-void drawCentred(Canvas& canvas, const Font& font, std::string_view text, const TextSize& size, float cx,
-                 float cy, const Lettering& style);
+void drawCentred(Canvas& canvas, const Font& font, std::string_view text, const TextSize& size, float cx, float cy,
+                 const Lettering& style);
 
 }  // namespace art

@@ -75,7 +75,8 @@ void limit(std::vector<Signal>& channels, double ceiling) {
     if (i >= reach) gain[i - reach] = static_cast<float>(sum / count);
   }
   for (Signal& c : channels)
-    for (size_t i = 0; i < c.size(); ++i) c[i] = static_cast<float>(std::clamp<double>(c[i] * gain[i], -ceiling, ceiling));
+    for (size_t i = 0; i < c.size(); ++i)
+      c[i] = static_cast<float>(std::clamp<double>(c[i] * gain[i], -ceiling, ceiling));
 }
 
 void normalise(std::vector<Signal>& channels, double targetLoudness, double ceiling) {

@@ -13,8 +13,8 @@ Mask dilate(const Mask& in, float radius) {
       float best = 0.0f;
       for (int dy = -r; dy <= r; ++dy) {
         for (int dx = -r; dx <= r; ++dx) {
-          float weight = std::clamp(radius + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)),
-                                    0.0f, 1.0f);
+          float weight =
+              std::clamp(radius + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
           if (weight > 0.0f) best = std::max(best, in.at(x + dx, y + dy) * weight);
         }
       }
@@ -26,8 +26,8 @@ Mask dilate(const Mask& in, float radius) {
 
 namespace {
 
-void boxPass(const std::vector<float>& src, std::vector<float>& dst, int count, int stride, int lines,
-             int lineStride, int r) {
+void boxPass(const std::vector<float>& src, std::vector<float>& dst, int count, int stride, int lines, int lineStride,
+             int r) {
   float norm = 1.0f / static_cast<float>(2 * r + 1);
   for (int line = 0; line < lines; ++line) {
     const size_t base = static_cast<size_t>(line) * lineStride;

@@ -143,7 +143,8 @@ IndexedPixels quantize(const Pixels& picture, bool dither) {
   out.index.assign(static_cast<size_t>(picture.width) * picture.height, 0);
   std::map<uint32_t, uint8_t> exactIndex;
   if (exact)
-    for (size_t i = first; i < out.palette.size(); ++i) exactIndex[pack(out.palette[i].data())] = static_cast<uint8_t>(i);
+    for (size_t i = first; i < out.palette.size(); ++i)
+      exactIndex[pack(out.palette[i].data())] = static_cast<uint8_t>(i);
 
   const bool diffuse = dither && !exact;
   std::vector<float> error(diffuse ? static_cast<size_t>(picture.width + 2) * 2 * 3 : 0, 0.0f);

@@ -168,7 +168,8 @@ std::optional<SmfInfo> parseSmf(std::span<const uint8_t> b, std::string* error) 
     for (const auto& [key, starts] : sounding) info.unendedNotes += static_cast<int>(starts.size());
   }
   if (info.trackCount != declared) return fail(error, "fewer tracks than the header declares");
-  std::stable_sort(info.tempos.begin(), info.tempos.end(), [](const SmfTempo& a, const SmfTempo& c) { return a.tick < c.tick; });
+  std::stable_sort(info.tempos.begin(), info.tempos.end(),
+                   [](const SmfTempo& a, const SmfTempo& c) { return a.tick < c.tick; });
   return info;
 }
 

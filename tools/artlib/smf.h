@@ -58,8 +58,8 @@ struct SmfInfo {
   std::vector<SmfNote> notes;
   std::vector<SmfProgram> programs;
   std::vector<SmfController> controllers;
-  uint32_t endTick = 0;     // the latest end-of-track
-  int unendedNotes = 0;     // note-ons never released before the track ends
+  uint32_t endTick = 0;  // the latest end-of-track
+  int unendedNotes = 0;  // note-ons never released before the track ends
   bool everyTrackEnded = true;
 };
 

@@ -83,8 +83,11 @@ double activeSeconds(const Signal& s) {
 
 Pixels spectrogram(const Signal& s, int width, int height) {
   Pixels out(width, height);
-  static const ColourStop palette[] = {{0.0f, rgb8(0, 0, 0)},      {0.3f, rgb8(20, 20, 120)}, {0.55f, rgb8(170, 30, 60)},
-                                       {0.8f, rgb8(250, 170, 40)}, {1.0f, rgb8(255, 255, 240)}};
+  static const ColourStop palette[] = {{0.0f, rgb8(0, 0, 0)},
+                                       {0.3f, rgb8(20, 20, 120)},
+                                       {0.55f, rgb8(170, 30, 60)},
+                                       {0.8f, rgb8(250, 170, 40)},
+                                       {1.0f, rgb8(255, 255, 240)}};
   const double lowHz = 30.0, highHz = 16000.0;
   for (int x = 0; x < width; ++x) {
     size_t start = s.size() > Frame ? static_cast<size_t>(static_cast<double>(x) / width * (s.size() - Frame)) : 0;

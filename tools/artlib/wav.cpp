@@ -14,7 +14,6 @@ void putTag(std::vector<uint8_t>& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
-
 std::optional<Audio> fail(std::string* error, const char* why) {
   if (error) *error = why;
   return std::nullopt;

@@ -58,7 +58,8 @@ art::Pixels paintDigitStrip(const Fonts& fonts) {
                    styles::rimmed(whiteFill(11, 53), Rim));
 
   const float cx = 11 * Cell + Cell / 2.0f;
-  art::Sdf cross = art::unite(art::segment({cx - 8, 24}, {cx + 8, 40}, 2.4f), art::segment({cx - 8, 40}, {cx + 8, 24}, 2.4f));
+  art::Sdf cross =
+      art::unite(art::segment({cx - 8, 24}, {cx + 8, 40}, 2.4f), art::segment({cx - 8, 40}, {cx + 8, 24}, 2.4f));
   art::fill(canvas, art::grow(cross, Rim), look::Ink);
   art::fill(canvas, cross, look::White);
 

@@ -23,8 +23,7 @@ void divider(art::Canvas& canvas, float cx, float cy, float halfLength) {
 art::Pixels paintCredits(const Fonts& fonts) {
   art::Canvas canvas(512, 512);
   const art::Font& serif = *fonts.serifBold;
-  art::drawCentred(canvas, serif, "MORVANE2", {50.0f, 1.0f, 4.0f}, 256, 60,
-                   styles::rimmed(styles::gold(35, 85), 3.0f));
+  art::drawCentred(canvas, serif, "MORVANE2", {50.0f, 1.0f, 4.0f}, 256, 60, styles::rimmed(styles::gold(35, 85), 3.0f));
   divider(canvas, 256, 112, 150);
   struct Line {
     const char* text;
@@ -38,7 +37,8 @@ art::Pixels paintCredits(const Fonts& fonts) {
     art::drawCentred(canvas, serif, line.text, art::fitted(serif, line.text, {20.0f, 1.0f, 0.5f}, 470), 256, line.y,
                      styles::rimmed(styles::parchment(line.y - 10, line.y + 10), 2.5f));
   divider(canvas, 256, 402, 110);
-  art::drawCentred(canvas, serif, "THANK YOU FOR PLAYING", art::fitted(serif, "THANK YOU FOR PLAYING", {26.0f, 1.0f, 2.0f}, 470), 256, 455,
+  art::drawCentred(canvas, serif, "THANK YOU FOR PLAYING",
+                   art::fitted(serif, "THANK YOU FOR PLAYING", {26.0f, 1.0f, 2.0f}, 470), 256, 455,
                    styles::rimmed(styles::gold(442, 468), 3.0f));
   return canvas.toPixels(true);
 }

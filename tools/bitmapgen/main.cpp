@@ -20,15 +20,15 @@ struct Painting {
 };
 
 constexpr Painting Paintings[] = {
-    {129, paintWalls, false},        {130, paintFloor, false},        {131, paintPanelFrame, false},
-    {132, paintPanelGlass, false},   {133, paintRedFlare, false},     {134, paintSmoke, false},
-    {135, paintShadowBlob, false},   {136, paintStarFlare, false},    {137, paintBurst, false},
-    {138, paintRing, false},         {139, paintSpikyRing, false},    {140, paintDigitStrip, false},
+    {129, paintWalls, false},        {130, paintFloor, false},         {131, paintPanelFrame, false},
+    {132, paintPanelGlass, false},   {133, paintRedFlare, false},      {134, paintSmoke, false},
+    {135, paintShadowBlob, false},   {136, paintStarFlare, false},     {137, paintBurst, false},
+    {138, paintRing, false},         {139, paintSpikyRing, false},     {140, paintDigitStrip, false},
     {141, paintStatusIcons, false},  {142, paintLevelUpBanner, false}, {143, paintUnderPlane, false},
-    {145, paintLogo, false},         {146, paintMenuFirst, false},    {147, paintMenuSecond, false},
-    {148, paintStairsMarker, false}, {149, paintTitleStrip, false},   {150, paintCoin, false},
-    {151, paintSavePrompt, true},    {152, paintOrb, false},          {153, paintTitlePicture, true},
-    {155, paintCredits, false},      {156, paintTheEnd, false},       {157, paintQuitPrompt, true},
+    {145, paintLogo, false},         {146, paintMenuFirst, false},     {147, paintMenuSecond, false},
+    {148, paintStairsMarker, false}, {149, paintTitleStrip, false},    {150, paintCoin, false},
+    {151, paintSavePrompt, true},    {152, paintOrb, false},           {153, paintTitlePicture, true},
+    {155, paintCredits, false},      {156, paintTheEnd, false},        {157, paintQuitPrompt, true},
 };
 
 const Painting* findPainting(int number) {

@@ -88,7 +88,8 @@ art::Pixels paintBurst(const Fonts&) {
       spikesLight += art::clamp01(halfWidth - across + 0.5f) * std::pow(1.0f - r / s.length, 0.6f);
     }
     float core = gauss(r, 6.0f);
-    Rgb c = Rgb{1, 1, 1} * (std::min(spikesLight, 1.0f) * 0.95f + core) + art::rgb8(255, 230, 170) * (0.3f * gauss(r, 14.0f));
+    Rgb c = Rgb{1, 1, 1} * (std::min(spikesLight, 1.0f) * 0.95f + core) +
+            art::rgb8(255, 230, 170) * (0.3f * gauss(r, 14.0f));
     return clampLight(c);
   });
 }

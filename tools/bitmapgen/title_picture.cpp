@@ -44,9 +44,12 @@ Rgb wallAt(float x, float y) {
   float grain = art::fbm(x / Size, y / Size, 16, 4, 1531);
   Rgb stone = art::mix(look::StoneDark, look::Stone, 0.45f + 0.25f * art::hashUnit(id) + 0.25f * grain);
   float edge = std::min({inX, 72 - inX, inY, 32 - inY});
-  if (edge < 1.6f) stone = look::Mortar;
-  else if (inY < 4) stone = stone * 1.15f;
-  else if (32 - inY < 4) stone = stone * 0.8f;
+  if (edge < 1.6f)
+    stone = look::Mortar;
+  else if (inY < 4)
+    stone = stone * 1.15f;
+  else if (32 - inY < 4)
+    stone = stone * 0.8f;
   return stone * torchLight(x, y) * Rgb{1.0f, 0.86f, 0.7f};
 }
 
@@ -83,8 +86,8 @@ void torch(art::Canvas& canvas, art::Vec2 at) {
   art::fill(canvas, art::segment({at.x, at.y + 34}, {at.x, at.y + 4}, 4.5f), art::rgb8(70, 44, 26));
   art::fill(canvas, art::box(at.x, at.y + 6, 8, 4, 2), art::rgb8(44, 40, 40));
   // The flame: a drop of light rising from the head.
-  art::Sdf flame = art::polygon({{at.x - 9, at.y}, {at.x - 6, at.y - 22}, {at.x + 1, at.y - 44}, {at.x + 7, at.y - 20},
-                                 {at.x + 9, at.y}});
+  art::Sdf flame = art::polygon(
+      {{at.x - 9, at.y}, {at.x - 6, at.y - 22}, {at.x + 1, at.y - 44}, {at.x + 7, at.y - 20}, {at.x + 9, at.y}});
   flame = art::unite(flame, art::circle(at.x, at.y - 2, 9));
   art::fill(canvas, flame, [=](float x, float y) {
     float h = art::clamp01((at.y + 8 - y) / 52.0f);

@@ -73,8 +73,10 @@ int main(int argc, char** argv) {
     std::string path = from + "/" + std::to_string(spec.number) + ".bmp";
     auto bytes = art::readFile(path);
     std::optional<art::DecodedBmp> bmp;
-    if (!bytes) error = "missing";
-    else bmp = art::decodeBmp(*bytes, &error);
+    if (!bytes)
+      error = "missing";
+    else
+      bmp = art::decodeBmp(*bytes, &error);
     if (!bmp) {
       std::fprintf(stderr, "bitmapsheet: %s: %s\n", path.c_str(), error.c_str());
       failed = true;

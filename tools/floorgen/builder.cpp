@@ -111,18 +111,10 @@ std::optional<Room> FloorBuilder::choose(Kind kind, std::vector<Room> rooms, Pic
     }
     const int reachDist = dist >= 0 ? dist : far;
     switch (pick) {
-      case Pick::Far:
-        score += reachDist * 100;
-        break;
-      case Pick::Near:
-        score -= reachDist * 100;
-        break;
-      case Pick::Middle:
-        score -= std::abs(reachDist - far / 2) * 100;
-        break;
-      case Pick::Spread:
-        score += apart[at(roomIndex(r))] * 100 + reachDist;
-        break;
+      case Pick::Far: score += reachDist * 100; break;
+      case Pick::Near: score -= reachDist * 100; break;
+      case Pick::Middle: score -= std::abs(reachDist - far / 2) * 100; break;
+      case Pick::Spread: score += apart[at(roomIndex(r))] * 100 + reachDist; break;
     }
     if (score > bestScore) bestScore = score, best = r;
   }
@@ -271,25 +263,15 @@ bool FloorBuilder::finish(std::string& why) {
   size_t key = 0, crystal = 0;
   for (const auto& t : things_) {
     switch (t.kind) {
-      case Kind::Key:
-        L.keyX[f][key] = t.room.x, L.keyZ[f][key] = t.room.z, L.keyInitial[f][key] = 1, ++key;
-        break;
+      case Kind::Key: L.keyX[f][key] = t.room.x, L.keyZ[f][key] = t.room.z, L.keyInitial[f][key] = 1, ++key; break;
       case Kind::Crystal:
         L.crystalX[f][crystal] = t.room.x, L.crystalZ[f][crystal] = t.room.z, L.crystalPresent[f][crystal] = 1,
         ++crystal;
         break;
-      case Kind::Coin:
-        L.coinX[f] = t.room.x, L.coinZ[f] = t.room.z, L.coinInitial[f] = 1;
-        break;
-      case Kind::Stone:
-        L.stoneX[f] = t.room.x, L.stoneZ[f] = t.room.z, L.stoneFacing[f] = t.facing;
-        break;
-      case Kind::Circle:
-        L.circleX[f] = t.room.x, L.circleZ[f] = t.room.z, L.circlePresent[f] = 1;
-        break;
-      case Kind::Down:
-        L.stairX[f + 1] = t.room.x, L.stairZ[f + 1] = t.room.z, L.stairPresent[f + 1] = 1;
-        break;
+      case Kind::Coin: L.coinX[f] = t.room.x, L.coinZ[f] = t.room.z, L.coinInitial[f] = 1; break;
+      case Kind::Stone: L.stoneX[f] = t.room.x, L.stoneZ[f] = t.room.z, L.stoneFacing[f] = t.facing; break;
+      case Kind::Circle: L.circleX[f] = t.room.x, L.circleZ[f] = t.room.z, L.circlePresent[f] = 1; break;
+      case Kind::Down: L.stairX[f + 1] = t.room.x, L.stairZ[f + 1] = t.room.z, L.stairPresent[f + 1] = 1; break;
     }
   }
   // A floor with problems is still written, so that it can be looked at.

@@ -328,14 +328,10 @@ void designed(FloorBuilder& b) {
 
 FloorDesign designOf(int floor) {
   switch (floor) {
-    case 2:
-      return floor2;
-    case 5:
-      return floor5;
-    case 50:
-      return floor50;
-    default:
-      return designTable(floor) ? designed : nullptr;
+    case 2: return floor2;
+    case 5: return floor5;
+    case 50: return floor50;
+    default: return designTable(floor) ? designed : nullptr;
   }
 }
 

@@ -214,16 +214,12 @@ int drawLegend(Canvas& canvas, int x, int y, PlanScale scale) {
     const Pen at{canvas, rx - 5 * scale.unit, ry - 5 * scale.unit, scale};
     canvas.fill(rx, ry, room, room, Ground);
     switch (item.kind) {
-      case 0:
-        canvas.frame(rx + 2, ry + 2, room - 4, room - 4, std::max(2, scale.unit / 2), StairUp);
-        break;
+      case 0: canvas.frame(rx + 2, ry + 2, room - 4, room - 4, std::max(2, scale.unit / 2), StairUp); break;
       case 1:
         canvas.fill(rx + 3, ry + 3, room - 6, room - 6, StairDown);
         canvas.arrow(at.cx({1, 1}), at.cy({1, 1}), 1.2f * u, 3, White);
         break;
-      case 2:
-        drawKey(at, {1, 1});
-        break;
+      case 2: drawKey(at, {1, 1}); break;
       case 3:
         canvas.diamond(at.cx({1, 1}), at.cy({1, 1}), 1.7f * u, Ink);
         canvas.diamond(at.cx({1, 1}), at.cy({1, 1}), 1.3f * u, CrystalColour);
@@ -232,12 +228,8 @@ int drawLegend(Canvas& canvas, int x, int y, PlanScale scale) {
         canvas.disc(at.cx({1, 1}), at.cy({1, 1}), 1.3f * u, Ink);
         canvas.disc(at.cx({1, 1}), at.cy({1, 1}), 1.0f * u, CoinColour);
         break;
-      case 5:
-        drawStone(at, {1, 1}, 2);
-        break;
-      case 6:
-        canvas.ring(at.cx({1, 1}), at.cy({1, 1}), 1.6f * u, 1.0f * u, CircleColour);
-        break;
+      case 5: drawStone(at, {1, 1}, 2); break;
+      case 6: canvas.ring(at.cx({1, 1}), at.cy({1, 1}), 1.6f * u, 1.0f * u, CircleColour); break;
       case 7:
         for (int k = 0; k < 3; ++k)
           canvas.fill(rx + k * (room / 3), ry + room / 2 - scale.unit / 2, room / 3 - 1, scale.unit,
@@ -247,9 +239,7 @@ int drawLegend(Canvas& canvas, int x, int y, PlanScale scale) {
         for (int k = 0; k < 3; ++k)
           canvas.fill(rx + k * (room / 3), ry, room / 3, room, DoorTint[static_cast<size_t>(k)]);
         break;
-      default:
-        canvas.fill(rx, ry, room, room, OutOfReach);
-        break;
+      default: canvas.fill(rx, ry, room, room, OutOfReach); break;
     }
     canvas.text(rx + room + 10, ry + room / 2 - 3 * t, item.label, t, Ink);
     ++row;

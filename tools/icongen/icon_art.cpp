@@ -41,8 +41,8 @@ art::Canvas paintIcon(int size) {
   art::Sdf sword = art::unite(art::unite(blade, guard), art::unite(grip, pommel));
   art::fill(canvas, scaled(art::grow(sword, 5)), Ink);
   art::fill(canvas, scaled(blade), art::bevelled(scaled(blade), art::flat(Steel), at(6), 0.5f));
-  art::fill(canvas, scaled(art::unite(guard, pommel)), art::bevelled(scaled(art::unite(guard, pommel)),
-                                                                     art::flat(Gold), at(4), 0.5f));
+  art::fill(canvas, scaled(art::unite(guard, pommel)),
+            art::bevelled(scaled(art::unite(guard, pommel)), art::flat(Gold), at(4), 0.5f));
   art::fill(canvas, scaled(grip), GoldDark);
   return canvas;
 }

@@ -1,13 +1,13 @@
 // icongen: the game's icon as PNG files with transparency, one per size asked for.
 //   icongen FOLDER SIZE [SIZE ...]   writes FOLDER/morvane2-SIZE.png
-#include <stb/stb_image_write.h>
-
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <stb/stb_image_write.h>
 
 #include "icon_art.h"
 

@@ -17,7 +17,7 @@ struct BuiltMesh {
   std::vector<Vec2> uvs;
   std::vector<Rgb> colors;  // empty, or one per vertex
   std::vector<std::array<uint32_t, 3>> faces;
-  std::vector<uint32_t> faceMaterials;  // one per face
+  std::vector<uint32_t> faceMaterials;        // one per face
   std::vector<std::string> materialTextures;  // texture file of each material, as named in the file
   bool empty() const { return faces.empty(); }
 };

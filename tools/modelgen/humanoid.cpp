@@ -53,7 +53,8 @@ void stride(Poser& p, const Humanoid& h, float phase, const Gait& g) {
     p.turn(h.thigh[i], {thigh, 0, 0});
     p.turn(h.shin[i], {-bend, 0, 0});
     // Toes up as the heel lands, flat while standing, pointed as the foot leaves.
-    p.turn(h.foot[i], {-(thigh - bend) * 0.6f + 8.0f * std::max(0.0f, swing) * (ph < 0.1f || ph > 0.9f ? 1.0f : 0.0f), 0, 0});
+    p.turn(h.foot[i],
+           {-(thigh - bend) * 0.6f + 8.0f * std::max(0.0f, swing) * (ph < 0.1f || ph > 0.9f ? 1.0f : 0.0f), 0, 0});
     float x = h.sideX(static_cast<Side>(i));
     float arm = -g.armSwing * swing;  // each arm swings against its own leg
     p.turn(h.upperArm[i], {arm, 0, x * g.armsOut});
@@ -70,8 +71,8 @@ void stride(Poser& p, const Humanoid& h, float phase, const Gait& g) {
 namespace modelgen {
 
 HumanoidSize scaled(HumanoidSize s, float k) {
-  for (float* v : {&s.hip, &s.legSpread, &s.thigh, &s.shin, &s.spine, &s.neck, &s.shoulderX, &s.shoulderY,
-                   &s.upperArm, &s.forearm})
+  for (float* v : {&s.hip, &s.legSpread, &s.thigh, &s.shin, &s.spine, &s.neck, &s.shoulderX, &s.shoulderY, &s.upperArm,
+                   &s.forearm})
     *v *= k;
   return s;
 }

@@ -71,7 +71,8 @@ Result make(const modelgen::CatalogEntry& entry, const Options& o) {
     r.ok = r.ok && writeImage(o.outDir / std::filesystem::path(texture.fileName).filename(), texture.image);
   if (r.ok && !o.previewDir.empty()) {
     modelgen::writePreview(model, spec, o.previewDir / (entry.stem + ".png"));
-    if (!o.closeUps.empty()) modelgen::writeCloseUps(model, spec, o.closeUps, o.previewDir / (entry.stem + "_close.png"));
+    if (!o.closeUps.empty())
+      modelgen::writeCloseUps(model, spec, o.closeUps, o.previewDir / (entry.stem + "_close.png"));
   }
   r.frames = model.frames.size();
   r.triangles = model.triangles();

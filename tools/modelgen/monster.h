@@ -13,10 +13,10 @@ enum class Motion { Idle, Walk, Attack, Die, Hurt };
 struct MonsterClips {
   Clip walk, attack, die, hurt;
 };
-extern const MonsterClips SasoriClips;    // Die and Hurt share 30..32
+extern const MonsterClips SasoriClips;  // Die and Hurt share 30..32
 extern const MonsterClips MushroomClips;
-extern const MonsterClips RabbitClips;    // the rabbit and the dog
-extern const MonsterClips CommonClips;    // every other kind
+extern const MonsterClips RabbitClips;  // the rabbit and the dog
+extern const MonsterClips CommonClips;  // every other kind
 
 using MonsterPose = std::function<Pose(const ModelSpec& self, Motion motion, float phase)>;
 

@@ -9,7 +9,7 @@ namespace modelgen {
 // Deterministic value noise and its sums; the same inputs give the same texture on
 // every run and every machine.
 uint32_t hash3(int x, int y, int z, uint32_t seed);
-float valueNoise(const Vec3& p, uint32_t seed);           // 0 to 1, smooth
+float valueNoise(const Vec3& p, uint32_t seed);            // 0 to 1, smooth
 float fbm(const Vec3& p, uint32_t seed, int octaves = 4);  // 0 to 1
 // Distance to the nearest of a jittered grid of points, and to the second nearest:
 // stone blocks, scales, cobbles.

@@ -19,9 +19,7 @@ Rgb albedo(const Paint& p, const Texel& t, bool& glow) {
   float grain = (n - 0.5f) * 2.0f * p.roughness;
   Rgb c = p.base;
   switch (p.pattern) {
-    case Pattern::Plain:
-      c = c * (1.0f + grain);
-      break;
+    case Pattern::Plain: c = c * (1.0f + grain); break;
     case Pattern::Stone: {
       Cells cl = cells(q * 0.6f, p.seed);
       float crack = smoothstep(0.0f, 0.08f, cl.second - cl.nearest);
@@ -47,12 +45,8 @@ Rgb albedo(const Paint& p, const Texel& t, bool& glow) {
       c = c * (0.95f + 0.05f * wu * wv + grain);
       break;
     }
-    case Pattern::Leather:
-      c = c * (0.9f + 0.25f * (fbm(q * 3.0f, p.seed + 5) - 0.5f) + grain);
-      break;
-    case Pattern::Skin:
-      c = mix(p.base, p.alt, smoothstep(0.35f, 0.75f, n)) * (1.0f + grain * 0.5f);
-      break;
+    case Pattern::Leather: c = c * (0.9f + 0.25f * (fbm(q * 3.0f, p.seed + 5) - 0.5f) + grain); break;
+    case Pattern::Skin: c = mix(p.base, p.alt, smoothstep(0.35f, 0.75f, n)) * (1.0f + grain * 0.5f); break;
     case Pattern::Bone: {
       float pits = smoothstep(0.55f, 0.8f, fbm(q * 2.0f, p.seed + 9));
       c = mix(p.base, p.alt, pits * 0.6f) * (1.0f + grain);

@@ -19,10 +19,10 @@ struct Texel {
 
 enum class Pattern {
   Plain,
-  Stone,    // rough blocks and cracks
-  Wood,     // grain along the chart's v
-  Metal,    // brushed, with a painted highlight
-  Cloth,    // weave
+  Stone,  // rough blocks and cracks
+  Wood,   // grain along the chart's v
+  Metal,  // brushed, with a painted highlight
+  Cloth,  // weave
   Leather,
   Skin,
   Bone,
@@ -48,8 +48,7 @@ struct Paint {
   std::function<Rgb(const Texel&, Rgb, bool& glow)> decal;
 };
 
-Paint paint(Rgb base, Pattern pattern = Pattern::Plain, Rgb alt = {}, float roughness = 0.15f,
-            float scale = 8.0f);
+Paint paint(Rgb base, Pattern pattern = Pattern::Plain, Rgb alt = {}, float roughness = 0.15f, float scale = 8.0f);
 
 // The lit colour of a texel and its alpha.
 struct Shaded {

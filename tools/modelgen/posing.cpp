@@ -37,7 +37,8 @@ Poser& Poser::shift(int joint, const Vec3& by) {
 
 Quat Poser::worldTurn(int joint) const {
   Quat q = pose_[static_cast<size_t>(joint)].turn;
-  for (int p = spec_->joints[static_cast<size_t>(joint)].parent; p >= 0; p = spec_->joints[static_cast<size_t>(p)].parent)
+  for (int p = spec_->joints[static_cast<size_t>(joint)].parent; p >= 0;
+       p = spec_->joints[static_cast<size_t>(p)].parent)
     q = then(q, pose_[static_cast<size_t>(p)].turn);
   return normalized(q);
 }
@@ -92,7 +93,8 @@ float lowestPoint(const ModelSpec& spec, const Pose& pose) {
   float lowest = 1e9f;
   for (const auto& part : spec.parts)
     for (const auto& s : part.shape)
-      for (const auto& p : s.positions) lowest = std::min(lowest, transformPoint(p, m[static_cast<size_t>(part.joint)]).y);
+      for (const auto& p : s.positions)
+        lowest = std::min(lowest, transformPoint(p, m[static_cast<size_t>(part.joint)]).y);
   return lowest;
 }
 

@@ -25,7 +25,8 @@ struct Raster {
   int w, h;
   std::vector<float> color;  // rgb
   std::vector<float> depth;
-  Raster(int width, int height, Rgb background) : w(width), h(height), color(width * height * 3), depth(width * height, 1e9f) {
+  Raster(int width, int height, Rgb background)
+      : w(width), h(height), color(width * height * 3), depth(width * height, 1e9f) {
     for (int i = 0; i < w * h; ++i) {
       float t = static_cast<float>(i / w) / h;
       Rgb c = mix(background, background * 0.45f, t);
@@ -162,7 +163,9 @@ void drawFloor(Raster& r, const sys::Matrix& viewProj, float half) {
                  p.x * a[0][1] + p.y * a[1][1] + p.z * a[2][1] + a[3][1],
                  p.x * a[0][2] + p.y * a[1][2] + p.z * a[2][2] + a[3][2],
                  p.x * a[0][3] + p.y * a[1][3] + p.z * a[2][3] + a[3][3],
-                 p.x / 1.0f, p.z / 1.0f, {1, 1, 1}};
+                 p.x / 1.0f,
+                 p.z / 1.0f,
+                 {1, 1, 1}};
       }
       ClipVertex a[3] = {cv[0], cv[1], cv[2]}, b[3] = {cv[0], cv[2], cv[3]};
       drawTriangle(r, a, &checker, 1.0f);

@@ -12,10 +12,8 @@ Quat axisAngle(const Vec3& axis, float radians) {
 
 Quat then(const Quat& a, const Quat& b) {
   // Matrices of unit quaternions multiply as the Hamilton product in reverse order.
-  return {b.w * a.x + b.x * a.w + b.y * a.z - b.z * a.y,
-          b.w * a.y - b.x * a.z + b.y * a.w + b.z * a.x,
-          b.w * a.z + b.x * a.y - b.y * a.x + b.z * a.w,
-          b.w * a.w - b.x * a.x - b.y * a.y - b.z * a.z};
+  return {b.w * a.x + b.x * a.w + b.y * a.z - b.z * a.y, b.w * a.y - b.x * a.z + b.y * a.w + b.z * a.x,
+          b.w * a.z + b.x * a.y - b.y * a.x + b.z * a.w, b.w * a.w - b.x * a.x - b.y * a.y - b.z * a.z};
 }
 
 Quat normalized(const Quat& q) {
@@ -49,8 +47,7 @@ Vec3 transformPoint(const Vec3& p, const sys::Matrix& m) {
 }
 
 Vec3 transformDirection(const Vec3& d, const sys::Matrix& m) {
-  return {d.x * m.m[0][0] + d.y * m.m[1][0] + d.z * m.m[2][0],
-          d.x * m.m[0][1] + d.y * m.m[1][1] + d.z * m.m[2][1],
+  return {d.x * m.m[0][0] + d.y * m.m[1][0] + d.z * m.m[2][0], d.x * m.m[0][1] + d.y * m.m[1][1] + d.z * m.m[2][1],
           d.x * m.m[0][2] + d.y * m.m[1][2] + d.z * m.m[2][2]};
 }
 

@@ -67,9 +67,7 @@ struct Key {
   int64_t x, y, z;
   bool operator<(const Key& o) const { return std::tie(x, y, z) < std::tie(o.x, o.y, o.z); }
 };
-Key keyOf(const Vec3& p) {
-  return {std::llround(p.x * 1e5), std::llround(p.y * 1e5), std::llround(p.z * 1e5)};
-}
+Key keyOf(const Vec3& p) { return {std::llround(p.x * 1e5), std::llround(p.y * 1e5), std::llround(p.z * 1e5)}; }
 
 }  // namespace
 
@@ -78,8 +76,8 @@ Surface grid(int rows, int cols, const std::function<Vec3(int, int)>& at) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       s.positions.push_back(at(r, c));
-      s.chart.push_back({cols > 1 ? static_cast<float>(c) / (cols - 1) : 0.0f,
-                         rows > 1 ? static_cast<float>(r) / (rows - 1) : 0.0f});
+      s.chart.push_back(
+          {cols > 1 ? static_cast<float>(c) / (cols - 1) : 0.0f, rows > 1 ? static_cast<float>(r) / (rows - 1) : 0.0f});
     }
   auto id = [cols](int r, int c) { return static_cast<uint32_t>(r * cols + c); };
   auto keep = [&](uint32_t a, uint32_t b, uint32_t c) {
@@ -158,7 +156,7 @@ Shape box(const Vec3& lo, const Vec3& hi) {
     shape.push_back(q[0]);
   };
   float x0 = lo.x, y0 = lo.y, z0 = lo.z, x1 = hi.x, y1 = hi.y, z1 = hi.z;
-  face({x0, y1, z0}, {size.x, 0, 0}, {0, -size.y, 0});  // front (-z)
+  face({x0, y1, z0}, {size.x, 0, 0}, {0, -size.y, 0});   // front (-z)
   face({x1, y1, z1}, {-size.x, 0, 0}, {0, -size.y, 0});  // back (+z)
   face({x0, y1, z1}, {0, 0, -size.z}, {0, -size.y, 0});  // left (-x)
   face({x1, y1, z0}, {0, 0, size.z}, {0, -size.y, 0});   // right (+x)

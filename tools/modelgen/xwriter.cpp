@@ -212,8 +212,8 @@ void writeMesh(Out& out, int d, const std::string& name, const BuiltMesh& m) {
     out.line(d + 2, std::to_string(m.colors.size()) + ";");
     list(out, d + 2, m.colors.size(), [&](size_t i) {
       const Rgb& c = m.colors[i];
-      return std::to_string(i) + ";" + num(clamp01(c.r)) + ";" + num(clamp01(c.g)) + ";" + num(clamp01(c.b)) +
-             ";" + num(1.0f) + ";;";
+      return std::to_string(i) + ";" + num(clamp01(c.r)) + ";" + num(clamp01(c.g)) + ";" + num(clamp01(c.b)) + ";" +
+             num(1.0f) + ";;";
     });
     out.line(d + 1, "}");
   }
@@ -243,9 +243,10 @@ void writeFrame(Out& out, const BuiltModel& model, size_t index, int d) {
   const BuiltFrame& f = model.frames[index];
   out.line(d, "Frame " + f.name + " {");
   out.line(d + 1, "FrameTransformMatrix {");
-  out.line(d + 2, "1.000000,0.000000,0.000000,0.000000,0.000000,1.000000,0.000000,0.000000,"
-                  "0.000000,0.000000,1.000000,0.000000," +
-                      num(f.pivot.x) + "," + num(f.pivot.y) + "," + num(f.pivot.z) + ",1.000000;;");
+  out.line(d + 2,
+           "1.000000,0.000000,0.000000,0.000000,0.000000,1.000000,0.000000,0.000000,"
+           "0.000000,0.000000,1.000000,0.000000," +
+               num(f.pivot.x) + "," + num(f.pivot.y) + "," + num(f.pivot.z) + ",1.000000;;");
   out.line(d + 1, "}");
   if (!f.mesh.empty()) {
     out.line(0, "");

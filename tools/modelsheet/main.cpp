@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "catalog.h"
 #include "core/angle_tables.h"
 #include "core/settings.h"
-#include "catalog.h"
 #include "model_sheet.h"
 #include "platform/render_device.h"
 #include "sys/window/window_system.h"

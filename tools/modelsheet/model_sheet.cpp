@@ -128,7 +128,8 @@ sys::Image renderModelSheet(RenderDevice& renderer, const modelgen::ModelSpec& s
     // Scenery through the game's own cameras, whole frames at half size.
     std::vector<Shot> row;
     for (const auto& v : spec.views) {
-      row.push_back({v.name, 0, spec.placements.front().world, 1.0f, Pass::Unlit, sys::lookAtLH(v.eye, v.target, {0, 1, 0}), false});
+      row.push_back({v.name, 0, spec.placements.front().world, 1.0f, Pass::Unlit,
+                     sys::lookAtLH(v.eye, v.target, {0, 1, 0}), false});
       if (row.size() == 3) {
         rows.push_back(row);
         row.clear();
@@ -142,7 +143,8 @@ sys::Image renderModelSheet(RenderDevice& renderer, const modelgen::ModelSpec& s
     sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 0);
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c)
-        paste(sheet, shoot(renderer, model, floor, rows[r][c]), static_cast<int>(c), static_cast<int>(r), 2, rows[r][c].label);
+        paste(sheet, shoot(renderer, model, floor, rows[r][c]), static_cast<int>(c), static_cast<int>(r), 2,
+              rows[r][c].label);
     return sheet;
   }
 
@@ -158,7 +160,8 @@ sys::Image renderModelSheet(RenderDevice& renderer, const modelgen::ModelSpec& s
       row.push_back({pl.name, 0, pl.world, pl.opacity, pass, lookFromAbove(b)});
       if (!pl.additive) {
         Pass other = pass == Pass::Lit ? Pass::Unlit : Pass::Lit;
-        row.push_back({pl.name + (other == Pass::Lit ? " LIT" : " UNLIT"), 0, pl.world, pl.opacity, other, lookFromAbove(b)});
+        row.push_back(
+            {pl.name + (other == Pass::Lit ? " LIT" : " UNLIT"), 0, pl.world, pl.opacity, other, lookFromAbove(b)});
       }
     }
     // Animated still things (the door): their clips follow below.
@@ -174,7 +177,8 @@ sys::Image renderModelSheet(RenderDevice& renderer, const modelgen::ModelSpec& s
                     {"YAW 90", 1.0f, place(s, 90), 1.0f, Pass::Unlit, lookFromAbove(b)},
                     {"YAW 180", 1.0f, place(s, 180), 1.0f, Pass::Unlit, lookFromAbove(b)},
                     {"LIT 0.5", 1.0f, place(s, 0), 0.5f, Pass::Lit, lookFromAbove(b)},
-                    {"ENDING LIT", 0.0f, place(1.0f, 0), 1.0f, Pass::Lit, lookFromAbove(modelgen::boundsOf(built, 0, place(1.0f, 0)))}});
+                    {"ENDING LIT", 0.0f, place(1.0f, 0), 1.0f, Pass::Lit,
+                     lookFromAbove(modelgen::boundsOf(built, 0, place(1.0f, 0)))}});
   }
   for (const auto& clip : spec.clips) {
     if (clip.end <= clip.start) continue;
@@ -205,6 +209,7 @@ sys::Image renderModelSheet(RenderDevice& renderer, const modelgen::ModelSpec& s
   sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 0);
   for (size_t r = 0; r < rows.size(); ++r)
     for (size_t c = 0; c < rows[r].size(); ++c)
-      paste(sheet, shoot(renderer, model, floor, rows[r][c]), static_cast<int>(c), static_cast<int>(r), Shrink, rows[r][c].label);
+      paste(sheet, shoot(renderer, model, floor, rows[r][c]), static_cast<int>(c), static_cast<int>(r), Shrink,
+            rows[r][c].label);
   return sheet;
 }

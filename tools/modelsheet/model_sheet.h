@@ -13,4 +13,3 @@ class RenderDevice;
 // the opening's and the title's cameras instead. Drawn with the game's device; the
 // model is loaded from x/<stem>.x under the working directory.
 sys::Image renderModelSheet(RenderDevice& renderer, const modelgen::ModelSpec& spec);
-

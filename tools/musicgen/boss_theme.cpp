@@ -44,8 +44,9 @@ void composeBoss(Song& song) {
   }
 
   const std::vector<int> power = {0, 7, 12};
-  const char* riff = "f [E2,B2,E3]:16 [E2,B2,E3] r [E2,B2,E3] [E2,B2,E3] r [G2,D3,G3]:8 [E2,B2,E3]:16 [E2,B2,E3] r "
-                     "[E2,B2,E3] [A2,E3,A3]:8 [Bb2,F3,Bb3]:8 |";
+  const char* riff =
+      "f [E2,B2,E3]:16 [E2,B2,E3] r [E2,B2,E3] [E2,B2,E3] r [G2,D3,G3]:8 [E2,B2,E3]:16 [E2,B2,E3] r "
+      "[E2,B2,E3] [A2,E3,A3]:8 [Bb2,F3,Bb3]:8 |";
   guitar.line(1, riff);
   guitar.line(2, riff);
   rhythmChords(guitar, progression(song, 3, "E5 | E5"), "Xx.xx.x.Xx.xx.x.", power, 40, 92);
@@ -63,8 +64,9 @@ void composeBoss(Song& song) {
   bassLine(bass, outro, ">R:8 R:8 R:8 R:8 >R:8 R:8 R:8 R:8", 28, 104);
 
   // The theme on the brass, the horns an octave below.
-  const char* theme = "E4:4. B3:8 E4:4 F#4 | G4:4. F#4:8 E4:4 C4 | D4:4. A3:8 D4:4 E4 | F#4:2. D#4:4 | "
-                      "E4:4. B3:8 E4:4 G4 | C5:4. B4:8 A4:4 G4 | A4:4 C5 B4 A4 | B4:2 F#4 |";
+  const char* theme =
+      "E4:4. B3:8 E4:4 F#4 | G4:4. F#4:8 E4:4 C4 | D4:4. A3:8 D4:4 E4 | F#4:2. D#4:4 | "
+      "E4:4. B3:8 E4:4 G4 | C5:4. B4:8 A4:4 G4 | A4:4 C5 B4 A4 | B4:2 F#4 |";
   brass.line(5, std::string("ff ").append(theme), 0);
   horns.line(5, std::string("f ").append(theme), -12);
   tremolo.line(1, "mf E4:1 | E4:1 | E4:1 | [E4,B4]:1 |");
@@ -76,13 +78,15 @@ void composeBoss(Song& song) {
   rhythmChords(brass, phrygian, "..x...x...x...x.", {}, 52, 84);
 
   // Call and answer.
-  brass.line(21, "ff r:2 A4:8 C5 E5:4 | B4:4 G4 E4:2 | r:2 A4:8 C5 E5:4 | F#5:4 D#5 B4:2 | "
-                 "r:2 G4:8 C5 E5:4 | F#5:4 D5 A4:2 | G5:4 F#5 E5 B4 | D#5:2 F#5 |");
+  brass.line(21,
+             "ff r:2 A4:8 C5 E5:4 | B4:4 G4 E4:2 | r:2 A4:8 C5 E5:4 | F#5:4 D#5 B4:2 | "
+             "r:2 G4:8 C5 E5:4 | F#5:4 D5 A4:2 | G5:4 F#5 E5 B4 | D#5:2 F#5 |");
   pad(tremolo, answer, 52, 71, 3, 74);
 
   // The theme in full, strings an octave above the brass.
-  const char* finale = "E4:4. B3:8 E4:4 F#4 | G4:4. F#4:8 E4:4 C4 | D4:4. A3:8 D4:4 E4 | F#4:2. D#4:4 | "
-                       "E4:4. B3:8 E4:4 G4 | C5:4. B4:8 A4:4 G4 | A4:4 C5 B4:2 | E5:1 |";
+  const char* finale =
+      "E4:4. B3:8 E4:4 F#4 | G4:4. F#4:8 E4:4 C4 | D4:4. A3:8 D4:4 E4 | F#4:2. D#4:4 | "
+      "E4:4. B3:8 E4:4 G4 | C5:4. B4:8 A4:4 G4 | A4:4 C5 B4:2 | E5:1 |";
   brass.line(29, std::string("ff ").append(finale), 0);
   violins.line(29, std::string("ff ").append(finale), 12);
   pad(choir, themeB, 55, 72, 3, 80);
@@ -97,17 +101,31 @@ void composeBoss(Song& song) {
   drums(kit, 3, 3, {{Kick, "x.x.x.x.x.x.x.x."}, {Snare, "....x.......x..."}, {ClosedHat, "x.x.x.x.x.x.x.x."}});
   drums(kit, 4, 4, {{Kick, "x.x.x.x.x.x.x.x."}, {Snare, "....x...x.x.XXXX"}, {TomLow, "............x.x."}});
   drums(kit, 5, 11, {{Kick, "x.x...x.x.x...x."}, {Snare, "....X.......X..."}, {ClosedHat, "xoxoxoxoxoxoxoxo"}});
-  drums(kit, 12, 12, {{Kick, "x.x...x.x.x....."}, {Snare, "....X.......XXXX"}, {TomMidHigh, "..........x....."},
-                      {TomLow, "...........x...."}});
+  drums(kit, 12, 12,
+        {{Kick, "x.x...x.x.x....."},
+         {Snare, "....X.......XXXX"},
+         {TomMidHigh, "..........x....."},
+         {TomLow, "...........x...."}});
   drums(kit, 13, 19, {{Kick, "x.xxx.xxx.xxx.xx"}, {Snare, "....X.......X..."}, {Ride, "x.x.x.x.x.x.x.x."}});
   drums(kit, 20, 20, {{Kick, "x.xxx.xxx.xxx.xx"}, {Snare, "....X...XXXXXXXX"}});
-  drums(kit, 21, 27, {{Kick, "x..x..x.x..x..x."}, {Snare, "....x.......x..."}, {OpenHat, "..x...x...x...x."},
-                      {ClosedHat, "x...x...x...x..."}});
-  drums(kit, 28, 28, {{Kick, "x..x..x.x......."}, {Snare, "....x...x.x.x.x."}, {TomHigh, ".........x......"},
-                      {TomMidLow, "...........x...."}, {FloorTomLow, ".............x.x"}});
+  drums(kit, 21, 27,
+        {{Kick, "x..x..x.x..x..x."},
+         {Snare, "....x.......x..."},
+         {OpenHat, "..x...x...x...x."},
+         {ClosedHat, "x...x...x...x..."}});
+  drums(kit, 28, 28,
+        {{Kick, "x..x..x.x......."},
+         {Snare, "....x...x.x.x.x."},
+         {TomHigh, ".........x......"},
+         {TomMidLow, "...........x...."},
+         {FloorTomLow, ".............x.x"}});
   drums(kit, 29, 36, {{Kick, "x.x...x.x.x...x."}, {Snare, "....X.......X..."}, {ClosedHat, "xxxxxxxxxxxxxxxx"}});
   drums(kit, 37, 39, {{Kick, "x.x.x.x.x.x.x.x."}, {Snare, "x...x...x...x..."}, {Crash, "x.......x......."}});
-  drums(kit, 40, 40, {{Kick, "x.x.x.x.x.x.x.x."}, {Snare, "xxxx....XXXXXXXX"}, {TomHigh, "....xx.........."},
-                      {TomLow, "......xx........"}});
-  for (int bar : {5, 9, 13, 17, 21, 25, 29, 33}) kit.note(song.barTick(bar), Quarter, bar % 8 == 5 ? Crash : Crash2, 116);
+  drums(kit, 40, 40,
+        {{Kick, "x.x.x.x.x.x.x.x."},
+         {Snare, "xxxx....XXXXXXXX"},
+         {TomHigh, "....xx.........."},
+         {TomLow, "......xx........"}});
+  for (int bar : {5, 9, 13, 17, 21, 25, 29, 33})
+    kit.note(song.barTick(bar), Quarter, bar % 8 == 5 ? Crash : Crash2, 116);
 }

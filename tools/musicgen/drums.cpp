@@ -12,7 +12,8 @@ void drums(Part& kit, int from, int to, std::initializer_list<Lane> lanes, doubl
       if (steps.empty()) continue;
       uint32_t step = song.barTicks() / static_cast<uint32_t>(steps.size());
       if (step * steps.size() != song.barTicks()) {
-        song.problem("drums, bar " + std::to_string(bar) + ": " + std::to_string(steps.size()) + " steps do not divide a bar");
+        song.problem("drums, bar " + std::to_string(bar) + ": " + std::to_string(steps.size()) +
+                     " steps do not divide a bar");
         continue;
       }
       for (size_t i = 0; i < steps.size(); ++i) {
@@ -23,8 +24,7 @@ void drums(Part& kit, int from, int to, std::initializer_list<Lane> lanes, doubl
           case 'o': velocity = 64; break;
           case '-': velocity = 38; break;
           case '.': break;
-          default:
-            song.problem("drums, bar " + std::to_string(bar) + ": bad step '" + std::string(1, steps[i]) + "'");
+          default: song.problem("drums, bar " + std::to_string(bar) + ": bad step '" + std::string(1, steps[i]) + "'");
         }
         if (velocity == 0) continue;
         int v = static_cast<int>(std::lround(velocity * level));

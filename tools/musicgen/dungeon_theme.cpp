@@ -17,8 +17,8 @@ struct Mood {
   const char* title;
   double bpm;
   int ostinato, lead, horn, strings, bridgeLead, bridgePad, bass;
-  int loudness;   // added to every velocity
-  double beat;    // drum level, 0 for none
+  int loudness;  // added to every velocity
+  double beat;   // drum level, 0 for none
   bool calm;
 };
 
@@ -104,16 +104,18 @@ void compose(Song& song, const Mood& m) {
   // The middle: the violins (the flute when calm) take a long-breathed tune over
   // the harp and the held strings.
   Part& tune = m.calm ? lead : violins;
-  tune.line(21, "mf F5:2 D5:4 F5 | G5:2. E5:4 | A5:4 G5 E5 C5 | D5:1 | Bb5:2 A5:4 G5 | A5:4 G5 E5:2 | "
-                "F5:4 G5 A5 C6 | D6:2 C#6 |");
+  tune.line(21,
+            "mf F5:2 D5:4 F5 | G5:2. E5:4 | A5:4 G5 E5 C5 | D5:1 | Bb5:2 A5:4 G5 | A5:4 G5 E5:2 | "
+            "F5:4 G5 A5 C6 | D6:2 C#6 |");
   pad(strings, middle, 53, 70, 2, 56 + v);
   arpeggio(harp, middle, "0 1 2 3 4 5 4 3 2 1 2 3 4 3 2 1", Sixteenth, 50, 62 + v);
   arpeggio(harp, build, "0 2 4 2 5 4 2 4", Eighth, 50, 66 + v);
 
   // The bridge: a low voice over the choir.
   pad(choir, bridge, 55, 72, 3, 58 + v);
-  reed.line(29, "mp r:2 A4:4 D5 | Eb5:2. D5:4 | C5:4 A4 F4:2 | G4:2 Bb4 | Bb4:4 A4 G4 D5 | C#5:2. E5:4 | "
-                "D5:4 F5 E5 D5 | C#5:1 |");
+  reed.line(29,
+            "mp r:2 A4:4 D5 | Eb5:2. D5:4 | C5:4 A4 F4:2 | G4:2 Bb4 | Bb4:4 A4 G4 D5 | C#5:2. E5:4 | "
+            "D5:4 F5 E5 D5 | C#5:1 |");
 
   // The build: the head of the theme in unison, swelling into the loop.
   strings.line(37, "f D5:4. E5:8 F5:4 A5 | Bb5:4. A5:8 G5:4 F5 | G5:4 F5 E5 G5 | A5:2 E5:4 C#5 |");
@@ -128,24 +130,34 @@ void compose(Song& song, const Mood& m) {
   if (m.beat <= 0) return;
   const double b = m.beat;
   using namespace drum;
-  drums(kit, 1, 4, {{TomLow, "x.......x.....o."}, {FloorTomLow, "....o.......o..."}, {Shaker, "..o...o...o...o."}}, 0.8 * b);
+  drums(kit, 1, 4, {{TomLow, "x.......x.....o."}, {FloorTomLow, "....o.......o..."}, {Shaker, "..o...o...o...o."}},
+        0.8 * b);
   if (m.calm) {
     drums(kit, 5, 20, {{Kick, "x.......x......."}, {SideStick, "....o.......o..."}, {Shaker, "o.o.o.o.o.o.o.o."}}, b);
     drums(kit, 21, 28, {{Kick, "x.......x......."}, {Ride, "o...o...o...o..."}, {Tambourine, "....o.......o..."}}, b);
     drums(kit, 29, 36, {{FloorTomLow, "o..............."}}, b);
     drums(kit, 37, 40, {{Kick, "x...x...x...x..."}, {SideStick, "....x.......x..."}, {Shaker, "oooooooooooooooo"}}, b);
   } else {
-    drums(kit, 5, 12, {{Kick, "x.......x.x....."}, {SideStick, "....x.......x..."}, {Shaker, "o-o-o-o-o-o-o-o-"},
-                       {TomLow, ".............o.."}}, b);
+    drums(kit, 5, 12,
+          {{Kick, "x.......x.x....."},
+           {SideStick, "....x.......x..."},
+           {Shaker, "o-o-o-o-o-o-o-o-"},
+           {TomLow, ".............o.."}},
+          b);
     drums(kit, 13, 19, {{Kick, "x.....x.x......."}, {Snare, "....x.......x..."}, {ClosedHat, "x.o.x.o.x.o.x.o."}}, b);
     drums(kit, 20, 20, {{Kick, "x.....x.x......."}, {Snare, "....x...x.xxXXXX"}, {TomLow, "............x.x."}}, b);
-    drums(kit, 21, 28, {{Kick, "x.......x......."}, {Snare, "........x......."}, {Ride, "x...x...x...x..."},
-                        {Tambourine, "....x.......x..."}}, b);
+    drums(kit, 21, 28,
+          {{Kick, "x.......x......."},
+           {Snare, "........x......."},
+           {Ride, "x...x...x...x..."},
+           {Tambourine, "....x.......x..."}},
+          b);
     drums(kit, 29, 36, {{FloorTomLow, "x..............."}, {Shaker, "....o.......o..."}}, 0.7 * b);
     drums(kit, 37, 39, {{Kick, "x...x...x...x..."}, {Snare, "....x.......x..."}, {ClosedHat, "xoxoxoxoxoxoxoxo"}}, b);
     drums(kit, 40, 40, {{Kick, "x...x...x...x..."}, {Snare, "x.x.x.x.xxxxXXXX"}, {TomLow, "..........x.x.x."}}, b);
   }
-  for (int bar : {5, 13, 21, 37}) kit.note(song.barTick(bar), Quarter, Crash, static_cast<int>((m.calm ? 70 : 100) * b));
+  for (int bar : {5, 13, 21, 37})
+    kit.note(song.barTick(bar), Quarter, Crash, static_cast<int>((m.calm ? 70 : 100) * b));
 }
 
 }  // namespace
@@ -156,6 +168,6 @@ void composeDungeon(Song& song) {
 }
 
 void composeDungeonCalm(Song& song) {
-  compose(song, {"Main2", 82.0, gm::Harp, gm::Flute, gm::Clarinet, gm::SlowStrings, gm::Flute, gm::ChoirPad,
-                 gm::Cello, -4, 0.6, true});
+  compose(song, {"Main2", 82.0, gm::Harp, gm::Flute, gm::Clarinet, gm::SlowStrings, gm::Flute, gm::ChoirPad, gm::Cello,
+                 -4, 0.6, true});
 }

@@ -44,17 +44,21 @@ void composeEnding(Song& song) {
     p->expression(song.barTick(13), song.barTick(21), 104, 124);
     p->expression(song.barTick(24), song.barTick(25), 124, 90);
   }
-  trumpet.line(1, "f C5:8 C5:16 C5 G5:4 E5:8 C5:16 E5 G5:4 | A5:4. F5:8 C6:2 | "
-                  "B5:8 B5:16 B5 D6:4 G5:8 B5:16 G5 D5:4 | C6:2. r:4 |");
+  trumpet.line(1,
+               "f C5:8 C5:16 C5 G5:4 E5:8 C5:16 E5 G5:4 | A5:4. F5:8 C6:2 | "
+               "B5:8 B5:16 B5 D6:4 G5:8 B5:16 G5 D5:4 | C6:2. r:4 |");
   pad(brass, fanfare, 48, 67, 4, 96, Quarter);
   pad(strings, fanfare, 48, 72, 4, 86);
-  horns.line(5, "f G4:4. C5:8 D5:4 E5 | F5:2 E5:4 C5 | G4:4. E4:8 G4:4 C5 | D5:2. r:4 | "
-                "G4:4. C5:8 D5:4 E5 | A5:2 G5:4 F5 | E5:4. D5:8 B4:4 D5 | C5:2. r:4 |", -12);
+  horns.line(5,
+             "f G4:4. C5:8 D5:4 E5 | F5:2 E5:4 C5 | G4:4. E4:8 G4:4 C5 | D5:2. r:4 | "
+             "G4:4. C5:8 D5:4 E5 | A5:2 G5:4 F5 | E5:4. D5:8 B4:4 D5 | C5:2. r:4 |",
+             -12);
   trumpet.line(9, "mf r:1 | r:1 | r:1 | r:2 G4:8 A4 B4 D5 |");
   rhythmChords(strings, march, "x...x.x.x...x.x.", {}, 60, 78);
   rhythmChords(brass, march, "x.......x.......", {}, 48, 80);
-  strings.line(13, "ff E5:2 A5 | G5:4 F5 C5:2 | E5:4. F5:8 G5:4 C6 | B5:2. G5:4 | A5:4 C6 B5 A5 | G5:4. F5:8 A5:2 | "
-                   "F5:4 D5 B4 D5 | C5:1 |");
+  strings.line(13,
+               "ff E5:2 A5 | G5:4 F5 C5:2 | E5:4. F5:8 G5:4 C6 | B5:2. G5:4 | A5:4 C6 B5 A5 | G5:4. F5:8 A5:2 | "
+               "F5:4 D5 B4 D5 | C5:1 |");
   horns.line(13, "f C4:2 E4 | C4:2 A3 | G3:2 C4 | D4:1 | C4:2 E4 | F4:2 C4 | A3:2 B3 | C4:1 |");
   pad(brass, broad, 48, 67, 4, 84, 2 * Quarter);
   trumpet.line(21, "ff A5:4. G5:8 F5:4 A5 | B5:4. A5:8 G5:4 B5 | C6:2 A5 | G5:1 |");
@@ -65,8 +69,9 @@ void composeEnding(Song& song) {
   bassLine(bass, broad, "R:2 5:4 8:4", 36, 92);
   bassLine(bass, climb, "R:4. R:8 5:2", 36, 96);
   timpani.line(1, "f C2:4 r G1 r | C2:4 r G1 r | G1:4 r G1 r | C2:2. r:4 |");
-  timpani.line(5, "mf C2:4 G1 C2 G1 | C2:4 G1 C2 G1 | C2:4 G1 C2 G1 | G1:4 D2 G1 D2 | "
-                  "C2:4 G1 C2 G1 | C2:4 G1 C2 G1 | G1:4 D2 G1 D2 | C2:2. r:4 |");
+  timpani.line(5,
+               "mf C2:4 G1 C2 G1 | C2:4 G1 C2 G1 | C2:4 G1 C2 G1 | G1:4 D2 G1 D2 | "
+               "C2:4 G1 C2 G1 | C2:4 G1 C2 G1 | G1:4 D2 G1 D2 | C2:2. r:4 |");
   roll(timpani, song.barTick(24), 4 * Quarter, 43, 50, 112);
 
   using namespace drum;
@@ -90,10 +95,12 @@ void composeEnding(Song& song) {
   arpeggio(piano, farewell, "0 2 4 2 5 4 2 4", Eighth, 41, 64);
   pad(strings, lookBack, 53, 69, 3, 58);
   pad(strings, farewell, 53, 72, 4, 62);
-  flute.line(25, "mp A4:4. C5:8 F5:4 E5 | D5:4 C5 G4:2 | F4:4. A4:8 D5:4 C5 | Bb4:2. A4:4 | "
-                 "A4:4. C5:8 F5:4 A5 | G5:4 F5:8 E5 D5:4 Bb4 | C5:2 E5:4 G5 | F5:1 |");
-  piano.line(33, "f A5:4. G5:8 F5:4 D5 | F5:4 D5 Bb4:2 | C5:4. D5:8 F5:4 A5 | G5:2. E5:4 | "
-                 "F5:4 E5 D5 A4 | Bb4:2 D5:4 G5 | E5:2 G5:4 E5 | F5:1+1 | [F4,A4,C5,F5]:1 |");
+  flute.line(25,
+             "mp A4:4. C5:8 F5:4 E5 | D5:4 C5 G4:2 | F4:4. A4:8 D5:4 C5 | Bb4:2. A4:4 | "
+             "A4:4. C5:8 F5:4 A5 | G5:4 F5:8 E5 D5:4 Bb4 | C5:2 E5:4 G5 | F5:1 |");
+  piano.line(33,
+             "f A5:4. G5:8 F5:4 D5 | F5:4 D5 Bb4:2 | C5:4. D5:8 F5:4 A5 | G5:2. E5:4 | "
+             "F5:4 E5 D5 A4 | Bb4:2 D5:4 G5 | E5:2 G5:4 E5 | F5:1+1 | [F4,A4,C5,F5]:1 |");
   flute.line(33, "p F5:1 | D5:1 | C5:1 | E5:1 | D5:1 | D5:1 | C5:1 | C5:1+1 | r:1 |");
   pad(choir, progression(song, 37, "Dm | Gm | C | F | F | F"), 55, 70, 3, 50);
   bassLine(bass, lookBack, "R:1", 36, 70);

@@ -64,10 +64,12 @@ std::optional<Chord> parseChord(std::string_view symbol) {
     rest = rest.substr(0, slash);
   }
   static const std::pair<std::string_view, std::vector<int>> qualities[] = {
-      {"", {0, 4, 7}},          {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},     {"m7", {0, 3, 7, 10}},
-      {"maj7", {0, 4, 7, 11}},  {"dim", {0, 3, 6}},       {"sus4", {0, 5, 7}},      {"sus2", {0, 2, 7}},
-      {"6", {0, 4, 7, 9}},      {"m6", {0, 3, 7, 9}},     {"5", {0, 7}},            {"add9", {0, 4, 7, 14}},
-      {"madd9", {0, 3, 7, 14}}, {"aug", {0, 4, 8}},       {"7sus4", {0, 5, 7, 10}}, {"m7b5", {0, 3, 6, 10}}};
+      {"", {0, 4, 7}},          {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},
+      {"m7", {0, 3, 7, 10}},    {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}},
+      {"sus4", {0, 5, 7}},      {"sus2", {0, 2, 7}},     {"6", {0, 4, 7, 9}},
+      {"m6", {0, 3, 7, 9}},     {"5", {0, 7}},           {"add9", {0, 4, 7, 14}},
+      {"madd9", {0, 3, 7, 14}}, {"aug", {0, 4, 8}},      {"7sus4", {0, 5, 7, 10}},
+      {"m7b5", {0, 3, 6, 10}}};
   for (const auto& [name, intervals] : qualities)
     if (rest == name) {
       c.intervals = intervals;
@@ -84,21 +86,26 @@ std::vector<ChordSpan> progression(Song& song, int bar, std::string_view text) {
     uint32_t each = song.barTicks() / static_cast<uint32_t>(current.size());
     for (size_t i = 0; i < current.size(); ++i) {
       std::optional<Chord> c = parseChord(current[i]);
-      if (!c) song.problem("bar " + std::to_string(bar) + ": bad chord '" + std::string(current[i]) + "'");
-      else spans.push_back({song.barTick(bar) + static_cast<uint32_t>(i) * each, each, *c});
+      if (!c)
+        song.problem("bar " + std::to_string(bar) + ": bad chord '" + std::string(current[i]) + "'");
+      else
+        spans.push_back({song.barTick(bar) + static_cast<uint32_t>(i) * each, each, *c});
     }
     current.clear();
     ++bar;
   };
   for (std::string_view w : words(text)) {
-    if (w == "|") flush();
-    else current.push_back(w);
+    if (w == "|")
+      flush();
+    else
+      current.push_back(w);
   }
   flush();
   return spans;
 }
 
-void pad(Part& part, const std::vector<ChordSpan>& chords, int low, int high, int voices, int velocity, uint32_t every) {
+void pad(Part& part, const std::vector<ChordSpan>& chords, int low, int high, int voices, int velocity,
+         uint32_t every) {
   std::vector<int> previous;
   for (const ChordSpan& span : chords) {
     std::vector<int> keys = chordKeys(span.chord, low, high);
@@ -114,7 +121,8 @@ void pad(Part& part, const std::vector<ChordSpan>& chords, int low, int high, in
         int centre = (low + high) / 2;
         for (int k : candidate) cost += std::abs(k - centre);
       } else {
-        for (size_t v = 0; v < candidate.size() && v < previous.size(); ++v) cost += std::abs(candidate[v] - previous[v]);
+        for (size_t v = 0; v < candidate.size() && v < previous.size(); ++v)
+          cost += std::abs(candidate[v] - previous[v]);
       }
       if (cost < bestCost) bestCost = cost, best = candidate;
     }
@@ -160,7 +168,14 @@ void bassLine(Part& part, const std::vector<ChordSpan>& chords, std::string_view
     size_t colon = w.find(':');
     uint32_t length = colon == std::string_view::npos ? 0 : parseLength(w.substr(colon + 1));
     std::string_view d = w.substr(0, colon);
-    int degree = d == "R" ? 0 : d == "3" ? 3 : d == "5" ? 7 : d == "7" ? 10 : d == "8" ? 12 : d == "-8" ? -12 : d == "r" ? INT_MIN : -1000;
+    int degree = d == "R"    ? 0
+                 : d == "3"  ? 3
+                 : d == "5"  ? 7
+                 : d == "7"  ? 10
+                 : d == "8"  ? 12
+                 : d == "-8" ? -12
+                 : d == "r"  ? INT_MIN
+                             : -1000;
     if (length == 0 || degree == -1000) {
       part.song().problem(part.name() + ": bad bass step '" + std::string(w) + "'");
       return;

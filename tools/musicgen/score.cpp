@@ -14,8 +14,8 @@ namespace {
 int clampMidi(int v) { return std::clamp(v, 0, 127); }
 
 int dynamicVelocity(std::string_view token) {
-  static const std::pair<std::string_view, int> marks[] = {{"ppp", 28}, {"pp", 40}, {"p", 54}, {"mp", 68},
-                                                           {"mf", 82}, {"f", 96}, {"ff", 110}, {"fff", 122}};
+  static const std::pair<std::string_view, int> marks[] = {{"ppp", 28}, {"pp", 40}, {"p", 54},   {"mp", 68},
+                                                           {"mf", 82},  {"f", 96},  {"ff", 110}, {"fff", 122}};
   for (const auto& [mark, velocity] : marks)
     if (token == mark) return velocity;
   return -1;
@@ -32,7 +32,8 @@ uint32_t parseLength(std::string_view text) {
     bool dotted = !piece.empty() && piece.back() == '.';
     bool triplet = !piece.empty() && piece.back() == 't';
     if (dotted || triplet) piece.remove_suffix(1);
-    if (piece.empty() || !std::all_of(piece.begin(), piece.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    if (piece.empty() ||
+        !std::all_of(piece.begin(), piece.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
       return 0;
     int denominator = std::atoi(std::string(piece).c_str());
     if (denominator <= 0 || denominator > 64 || (denominator & (denominator - 1))) return 0;
@@ -57,7 +58,8 @@ int keyFromName(std::string_view name) {
   std::string_view octave = name.substr(i);
   bool negative = !octave.empty() && octave[0] == '-';
   if (negative) octave.remove_prefix(1);
-  if (octave.empty() || !std::all_of(octave.begin(), octave.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+  if (octave.empty() ||
+      !std::all_of(octave.begin(), octave.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
     return -1;
   int o = std::atoi(std::string(octave).c_str()) * (negative ? -1 : 1);
   int key = (o + 1) * 12 + pitch;
@@ -79,7 +81,8 @@ void Part::note(uint32_t start, uint32_t length, int key, int velocity) {
     return;
   }
   uint8_t status = static_cast<uint8_t>(channel_);
-  events_.add(start, {static_cast<uint8_t>(0x90 | status), static_cast<uint8_t>(key), static_cast<uint8_t>(std::clamp(velocity, 1, 127))});
+  events_.add(start, {static_cast<uint8_t>(0x90 | status), static_cast<uint8_t>(key),
+                      static_cast<uint8_t>(std::clamp(velocity, 1, 127))});
   events_.add(start + length, {static_cast<uint8_t>(0x80 | status), static_cast<uint8_t>(key), 0});
 }
 
@@ -122,7 +125,8 @@ void Part::line(int bar, std::string_view notation, int transpose) {
     if (token.empty()) continue;
     if (token == "|") {
       if ((cursor - origin) % song_.barTicks() != 0)
-        song_.problem(where() + ": bar line " + std::to_string((cursor - origin) % song_.barTicks()) + " ticks into a bar");
+        song_.problem(where() + ": bar line " + std::to_string((cursor - origin) % song_.barTicks()) +
+                      " ticks into a bar");
       continue;
     }
     if (int v = dynamicVelocity(token); v >= 0) {
@@ -152,8 +156,10 @@ void Part::line(int bar, std::string_view notation, int transpose) {
       while (s <= inner.size()) {
         size_t comma = inner.find(',', s);
         int key = keyFromName(inner.substr(s, comma == std::string_view::npos ? std::string_view::npos : comma - s));
-        if (key < 0) song_.problem(where() + ": bad chord '" + std::string(pitchText) + "'");
-        else keys.push_back(key + transpose);
+        if (key < 0)
+          song_.problem(where() + ": bad chord '" + std::string(pitchText) + "'");
+        else
+          keys.push_back(key + transpose);
         if (comma == std::string_view::npos) break;
         s = comma + 1;
       }
@@ -169,7 +175,10 @@ void Part::line(int bar, std::string_view notation, int transpose) {
     // unevenness (the same on every build) keeps repeated notes alive.
     uint32_t inBar = (cursor - origin) % song_.barTicks();
     int lean = inBar == 0 ? 6 : inBar % Quarter == 0 ? 2 : -3;
-    int wobble = static_cast<int>(art::hash32(cursor, static_cast<uint32_t>(channel_), static_cast<uint32_t>(keys.empty() ? 0 : keys[0])) % 7) - 3;
+    int wobble = static_cast<int>(art::hash32(cursor, static_cast<uint32_t>(channel_),
+                                              static_cast<uint32_t>(keys.empty() ? 0 : keys[0])) %
+                                  7) -
+                 3;
     int v = velocity + lean + wobble + (accent ? 16 : 0);
     double fraction = staccato ? 0.45 : articulation_;
     uint32_t sounding = std::max<uint32_t>(1, static_cast<uint32_t>(length * fraction));
@@ -184,7 +193,7 @@ art::MidiTrack Part::track() const {
   t.add(0, {0xFF, 0x03, static_cast<uint8_t>(n.size())});
   t.events.back().bytes.insert(t.events.back().bytes.end(), n.begin(), n.end());
   uint8_t ch = static_cast<uint8_t>(channel_);
-  t.add(0, {static_cast<uint8_t>(0xB0 | ch), 0, 0});   // bank 0
+  t.add(0, {static_cast<uint8_t>(0xB0 | ch), 0, 0});  // bank 0
   t.add(0, {static_cast<uint8_t>(0xC0 | ch), static_cast<uint8_t>(program_)});
   t.add(0, {static_cast<uint8_t>(0xB0 | ch), 7, static_cast<uint8_t>(volume_)});
   t.add(0, {static_cast<uint8_t>(0xB0 | ch), 10, static_cast<uint8_t>(pan_)});

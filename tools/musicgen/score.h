@@ -13,11 +13,11 @@
 // tempo map, and the Standard MIDI File it all becomes.
 namespace music {
 
-inline constexpr int Ppq = 480;              // ticks per quarter note
+inline constexpr int Ppq = 480;  // ticks per quarter note
 inline constexpr uint32_t Quarter = Ppq;
 inline constexpr uint32_t Eighth = Ppq / 2;
 inline constexpr uint32_t Sixteenth = Ppq / 4;
-inline constexpr int DrumChannel = 9;        // General MIDI drums: the tenth channel
+inline constexpr int DrumChannel = 9;  // General MIDI drums: the tenth channel
 
 class Song;
 

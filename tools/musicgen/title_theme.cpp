@@ -56,10 +56,12 @@ void composeTitle(Song& song) {
 
   // The horn's theme, then the trumpets over the full orchestra.
   horn.line(1, "p C4:1 | Eb4:1 | D4:2 F4 | G4:1 |");
-  horn.line(5, "mf G4:4. C5:8 D5:4 Eb5 | Eb5:2 C5:4 Ab4 | Bb4:4. G4:8 Bb4:4 Eb5 | D5:2. r:4 | "
-               "G4:4. C5:8 D5:4 Eb5 | F5:2 Eb5:4 C5 | D5:4. B4:8 G4:4 D5 | F5:2 D5 |");
-  trumpet.line(13, "f C5:4. Eb5:8 Ab5:2 | G5:4 F5 D5:2 | Eb5:4. F5:8 G5:4 Bb5 | C6:2. G5:4 | "
-                   "Ab5:4 G5 F5 C5 | D5:4. Eb5:8 F5:2 | G5:4 F5:8 Eb5 Bb4:2 | B4:2. D5:4 |");
+  horn.line(5,
+            "mf G4:4. C5:8 D5:4 Eb5 | Eb5:2 C5:4 Ab4 | Bb4:4. G4:8 Bb4:4 Eb5 | D5:2. r:4 | "
+            "G4:4. C5:8 D5:4 Eb5 | F5:2 Eb5:4 C5 | D5:4. B4:8 G4:4 D5 | F5:2 D5 |");
+  trumpet.line(13,
+               "f C5:4. Eb5:8 Ab5:2 | G5:4 F5 D5:2 | Eb5:4. F5:8 G5:4 Bb5 | C6:2. G5:4 | "
+               "Ab5:4 G5 F5 C5 | D5:4. Eb5:8 F5:2 | G5:4 F5:8 Eb5 Bb4:2 | B4:2. D5:4 |");
   horn.line(13, "f Ab4:2 C5 | Bb4:2 D5 | G4:2 Bb4 | G4:2 Eb4 | F4:2 Ab4 | F4:2 D4 | G4:2 Eb4 | D4:1 |");
   horn.line(21, "mp C5:2 Eb5 | F5:2 Ab4 | C5:1 | B4:1 |");
   trumpet.line(21, "p Eb4:2 Ab4 | Ab4:2 F4 | G4:1 | G4:1 |");
@@ -68,8 +70,9 @@ void composeTitle(Song& song) {
   roll(timpani, song.barTick(1), 2 * Quarter, 36, 30, 70);
   roll(timpani, song.barTick(4), 4 * Quarter, 43, 40, 100);
   timpani.line(5, "f C2:2 G1:2 |");
-  timpani.line(13, "f Ab1:4 r Ab1 r | Bb1:4 r Bb1 r | Eb2:4 r Eb2 r | C2:4 r C2 r | "
-                   "F1:4 r F1 r | Bb1:4 r Bb1 r | Eb2:4 r Eb2 r | G1:4 G1 G1 G1 |");
+  timpani.line(13,
+               "f Ab1:4 r Ab1 r | Bb1:4 r Bb1 r | Eb2:4 r Eb2 r | C2:4 r C2 r | "
+               "F1:4 r F1 r | Bb1:4 r Bb1 r | Eb2:4 r Eb2 r | G1:4 G1 G1 G1 |");
   roll(timpani, song.barTick(24), 4 * Quarter, 43, 50, 90);
 
   using namespace drum;

@@ -17,9 +17,12 @@ constexpr double OverlapSeconds = 2.0;
 
 Signal wind(Rng& rng, double seconds, double phase) {
   Signal s = pinkNoise(seconds, rng);
-  filter(s, Biquad::Type::BandPass,
-         [=](double t) { return 420.0 + 180.0 * std::sin(2 * Pi * 0.07 * t + phase) + 90.0 * std::sin(2 * Pi * 0.19 * t); },
-         0.9);
+  filter(
+      s, Biquad::Type::BandPass,
+      [=](double t) {
+        return 420.0 + 180.0 * std::sin(2 * Pi * 0.07 * t + phase) + 90.0 * std::sin(2 * Pi * 0.19 * t);
+      },
+      0.9);
   applyEnvelope(s, [=](double t) { return 0.6 + 0.4 * std::sin(2 * Pi * 0.11 * t + phase * 2); });
   return s;
 }

@@ -21,7 +21,8 @@ Signal impact(uint64_t seed, double weight) {
   Signal slap = kit::burst(rng, 0.1, 0.01, 1500.0, 7000.0);
   mixInto(s, slap, 0.0, 0.7f);
   Signal squelch = whiteNoise(0.25, rng);
-  filter(squelch, Biquad::Type::BandPass, [](double t) { return 900.0 * std::exp(-t * 8.0) + 250.0; }, 3.0);
+  filter(
+      squelch, Biquad::Type::BandPass, [](double t) { return 900.0 * std::exp(-t * 8.0) + 250.0; }, 3.0);
   applyEnvelope(squelch, strike(0.004, 0.05));
   mixInto(s, squelch, 0.004, 1.4f);
   saturate(s, 2.0 + weight);
@@ -52,7 +53,8 @@ Channels heroSwing() {
   filter(air, Biquad::Type::BandPass, sweep, 1.8);
   applyEnvelope(air, swell);
   Signal edge = whiteNoise(0.36, rng);
-  filter(edge, Biquad::Type::BandPass, [&](double t) { return sweep(t) * 2.2 + 600.0; }, 7.0);
+  filter(
+      edge, Biquad::Type::BandPass, [&](double t) { return sweep(t) * 2.2 + 600.0; }, 7.0);
   applyEnvelope(edge, swell);
   mixInto(air, edge, 0.0, 0.5f);
   fadeEdges(air, 0.005, 0.02);
@@ -85,7 +87,8 @@ Channels enemyDies() {
   Signal voice(groan.size(), 0.0f);
   for (double formant : {520.0, 1150.0}) {
     Signal band = groan;
-    filter(band, Biquad::Type::BandPass, [=](double t) { return formant * (1.0 - 0.25 * t); }, 4.0);
+    filter(
+        band, Biquad::Type::BandPass, [=](double t) { return formant * (1.0 - 0.25 * t); }, 4.0);
     mixInto(voice, band, 0.0, formant < 800 ? 1.0f : 0.5f);
   }
   applyEnvelope(voice, breakpoints({{0.0, 0.0}, {0.06, 1.0}, {0.5, 0.7}, {0.9, 0.0}}));
@@ -108,7 +111,8 @@ Channels heroDies() {
   for (int voice = 0; voice < 3; ++voice) {
     double start = kit::note(50 - voice * 5);  // D3, A2, E2 falling by a fifth
     Signal tone = oscillator(2.2, Wave::Saw, [=](double t) { return start * std::pow(0.75, std::min(t / 1.6, 1.0)); });
-    filter(tone, Biquad::Type::LowPass, [](double t) { return 1400.0 * std::exp(-t * 1.2) + 200.0; }, 0.9);
+    filter(
+        tone, Biquad::Type::LowPass, [](double t) { return 1400.0 * std::exp(-t * 1.2) + 200.0; }, 0.9);
     applyEnvelope(tone, breakpoints({{0.0, 0.0}, {0.15, 1.0}, {1.0, 0.6}, {2.1, 0.0}}));
     mixInto(s, tone, 0.08 + 0.05 * voice, 0.28f);
   }

@@ -78,8 +78,10 @@ Channels circleRises() {
   const int chord[] = {69, 73, 76, 81, 88};
   for (int i = 0; i < 5; ++i) {
     double f = kit::note(chord[i]);
-    Signal voice = oscillator(seconds, Wave::Sine, [=](double t) { return f * (1.0 + 0.003 * std::sin(2 * Pi * (4.0 + i) * t)); });
-    Signal octave = oscillator(seconds, Wave::Sine, [=](double t) { return 2.0 * f * (1.0 + 0.004 * std::sin(2 * Pi * 5.5 * t)); });
+    Signal voice =
+        oscillator(seconds, Wave::Sine, [=](double t) { return f * (1.0 + 0.003 * std::sin(2 * Pi * (4.0 + i) * t)); });
+    Signal octave =
+        oscillator(seconds, Wave::Sine, [=](double t) { return 2.0 * f * (1.0 + 0.004 * std::sin(2 * Pi * 5.5 * t)); });
     applyEnvelope(octave, [=](double t) { return 0.5 + 0.5 * std::sin(2 * Pi * (9.0 + i) * t); });
     mixInto(voice, octave, 0.0, 0.25f);
     mixInto(s, voice, 0.0, 0.18f);

@@ -13,7 +13,8 @@ constexpr double EndFade = 0.03;
 
 Signal thump(double from, double to, double seconds, double tau) {
   double ratio = to / from;
-  Signal s = oscillator(seconds, Wave::Sine, [=](double t) { return from * std::pow(ratio, std::min(t / (tau * 1.5), 1.0)); });
+  Signal s =
+      oscillator(seconds, Wave::Sine, [=](double t) { return from * std::pow(ratio, std::min(t / (tau * 1.5), 1.0)); });
   applyEnvelope(s, strike(0.002, tau));
   fadeEdges(s, 0.0, EndFade);
   return s;
@@ -49,7 +50,8 @@ Signal modes(double freq, double seconds, double tau, std::span<const Partial> s
 }  // namespace
 
 Signal glassPing(double freq, double seconds, double tau) {
-  static const Partial glass[] = {{1.0, 1.0, 1.0}, {2.32, 0.55, 0.6}, {4.25, 0.35, 0.35}, {6.63, 0.2, 0.2}, {9.38, 0.12, 0.12}};
+  static const Partial glass[] = {
+      {1.0, 1.0, 1.0}, {2.32, 0.55, 0.6}, {4.25, 0.35, 0.35}, {6.63, 0.2, 0.2}, {9.38, 0.12, 0.12}};
   return modes(freq, seconds, tau, glass);
 }
 

@@ -14,12 +14,12 @@ struct EffectLevel {
   double trim;
 };
 inline constexpr EffectLevel EffectLevels[] = {
-    {"PAtt.wav", 0.0},        {"PSwing.wav", -2.0},   {"soulin.wav", -1.0},   {"syutugen.wav", 0.0},
-    {"walkR.wav", -7.0},      {"walkL.wav", -7.0},    {"deffence.wav", 0.0},  {"EAtt.wav", 0.0},
-    {"edie.wav", 0.0},        {"doorkeyopen.wav", -2.0}, {"dooropen.wav", 0.0}, {"mahoujin.wav", -2.0},
-    {"levelup.wav", 0.0},     {"keyget.wav", -1.0},   {"PDie.wav", 0.0},      {"sentaku.wav", -5.0},
-    {"openning.wav", -6.0},   {"crisatack.wav", -1.0}, {"crisdown.wav", 0.0}, {"coin.wav", -1.0},
-    {"LifeUp.wav", -1.0},     {"save.wav", -2.0},     {"fire.wav", 0.0},      {"nightup.wav", 0.0},
+    {"PAtt.wav", 0.0},      {"PSwing.wav", -2.0},      {"soulin.wav", -1.0},  {"syutugen.wav", 0.0},
+    {"walkR.wav", -7.0},    {"walkL.wav", -7.0},       {"deffence.wav", 0.0}, {"EAtt.wav", 0.0},
+    {"edie.wav", 0.0},      {"doorkeyopen.wav", -2.0}, {"dooropen.wav", 0.0}, {"mahoujin.wav", -2.0},
+    {"levelup.wav", 0.0},   {"keyget.wav", -1.0},      {"PDie.wav", 0.0},     {"sentaku.wav", -5.0},
+    {"openning.wav", -6.0}, {"crisatack.wav", -1.0},   {"crisdown.wav", 0.0}, {"coin.wav", -1.0},
+    {"LifeUp.wav", -1.0},   {"save.wav", -2.0},        {"fire.wav", 0.0},     {"nightup.wav", 0.0},
 };
 
 // The trim of an effect; 0 for a file not in the list.

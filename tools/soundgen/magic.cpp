@@ -13,7 +13,9 @@ Channels fireballCast() {
   // crackles of burning, a low rumble under it, and the fireball flying off.
   const double seconds = 1.2;
   Signal roar = whiteNoise(seconds, rng);
-  filter(roar, Biquad::Type::LowPass, [](double t) { return 400.0 + 3200.0 * std::exp(-std::pow((t - 0.18) / 0.2, 2.0)); }, 1.2);
+  filter(
+      roar, Biquad::Type::LowPass, [](double t) { return 400.0 + 3200.0 * std::exp(-std::pow((t - 0.18) / 0.2, 2.0)); },
+      1.2);
   applyEnvelope(roar, breakpoints({{0.0, 0.0}, {0.08, 1.0}, {0.35, 0.7}, {1.1, 0.0}}));
   Signal rumble = brownNoise(seconds, rng);
   filter(rumble, Biquad::Type::LowPass, 160.0, 0.8);
@@ -26,7 +28,8 @@ Channels fireballCast() {
   applyEnvelope(crackle, breakpoints({{0.0, 0.0}, {0.1, 1.0}, {1.0, 0.2}, {1.2, 0.0}}));
   mixInto(roar, crackle, 0.0, 3.0f);
   Signal away = pinkNoise(seconds, rng);
-  filter(away, Biquad::Type::BandPass, [](double t) { return 1800.0 * std::exp(-t * 1.5) + 300.0; }, 2.0);
+  filter(
+      away, Biquad::Type::BandPass, [](double t) { return 1800.0 * std::exp(-t * 1.5) + 300.0; }, 2.0);
   applyEnvelope(away, breakpoints({{0.0, 0.0}, {0.2, 0.6}, {1.0, 0.0}}));
   mixInto(roar, away, 0.0, 0.8f);
   saturate(roar, 1.6);
@@ -40,14 +43,17 @@ Channels monsterAppears() {
   // under it, and a dull boom as the monster takes shape.
   const double seconds = 1.6;
   Signal swell = pinkNoise(seconds, rng);
-  filter(swell, Biquad::Type::LowPass, [](double t) { return 150.0 * std::pow(20.0, std::min(t / 0.9, 1.0)); }, 1.5);
+  filter(
+      swell, Biquad::Type::LowPass, [](double t) { return 150.0 * std::pow(20.0, std::min(t / 0.9, 1.0)); }, 1.5);
   applyEnvelope(swell, [](double t) { return t < 0.9 ? std::pow(t / 0.9, 2.5) : std::exp(-(t - 0.9) / 0.12); });
   Signal growl(swell.size(), 0.0f);
   for (double f : {55.0, 58.3, 82.4}) {
-    Signal voice = oscillator(seconds, Wave::Saw, [=](double t) { return f * (1.0 + 0.015 * std::sin(2 * Pi * 5.0 * t + f)); });
+    Signal voice =
+        oscillator(seconds, Wave::Saw, [=](double t) { return f * (1.0 + 0.015 * std::sin(2 * Pi * 5.0 * t + f)); });
     mixInto(growl, voice, 0.0, 0.3f);
   }
-  filter(growl, Biquad::Type::LowPass, [](double t) { return 200.0 + 900.0 * std::min(t / 0.9, 1.0); }, 3.0);
+  filter(
+      growl, Biquad::Type::LowPass, [](double t) { return 200.0 + 900.0 * std::min(t / 0.9, 1.0); }, 3.0);
   applyEnvelope(growl, breakpoints({{0.0, 0.0}, {0.85, 1.0}, {1.0, 0.6}, {1.5, 0.0}}));
   mixInto(swell, growl, 0.0, 0.8f);
   Signal boom = kit::thump(85.0, 38.0, 0.7, 0.18);

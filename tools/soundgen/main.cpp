@@ -19,14 +19,14 @@ struct Recipe {
 };
 
 constexpr Recipe Recipes[] = {
-    {"PAtt.wav", heroBlowLands},      {"PSwing.wav", heroSwing},       {"soulin.wav", soulAbsorbed},
-    {"syutugen.wav", monsterAppears}, {"walkR.wav", stepRight},        {"walkL.wav", stepLeft},
-    {"deffence.wav", blowGuarded},    {"EAtt.wav", heroStruck},        {"edie.wav", enemyDies},
-    {"doorkeyopen.wav", doorUnlocked}, {"dooropen.wav", doorOpens},    {"mahoujin.wav", circleRises},
-    {"levelup.wav", levelUp},         {"keyget.wav", keyPickedUp},     {"PDie.wav", heroDies},
-    {"sentaku.wav", cursorMoves},     {"openning.wav", openingAmbience}, {"crisatack.wav", crystalStruck},
-    {"crisdown.wav", crystalFalls},   {"coin.wav", coinCollected},     {"LifeUp.wav", healed},
-    {"save.wav", saveChime},          {"fire.wav", fireballCast},      {"nightup.wav", powerUp},
+    {"PAtt.wav", heroBlowLands},       {"PSwing.wav", heroSwing},         {"soulin.wav", soulAbsorbed},
+    {"syutugen.wav", monsterAppears},  {"walkR.wav", stepRight},          {"walkL.wav", stepLeft},
+    {"deffence.wav", blowGuarded},     {"EAtt.wav", heroStruck},          {"edie.wav", enemyDies},
+    {"doorkeyopen.wav", doorUnlocked}, {"dooropen.wav", doorOpens},       {"mahoujin.wav", circleRises},
+    {"levelup.wav", levelUp},          {"keyget.wav", keyPickedUp},       {"PDie.wav", heroDies},
+    {"sentaku.wav", cursorMoves},      {"openning.wav", openingAmbience}, {"crisatack.wav", crystalStruck},
+    {"crisdown.wav", crystalFalls},    {"coin.wav", coinCollected},       {"LifeUp.wav", healed},
+    {"save.wav", saveChime},           {"fire.wav", fireballCast},        {"nightup.wav", powerUp},
 };
 
 }  // namespace

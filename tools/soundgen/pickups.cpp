@@ -127,8 +127,10 @@ Channels powerUp() {
   const double seconds = 2.4;
   Signal s(samplesFor(seconds), 0.0f);
   for (double detune : {0.995, 1.0, 1.006}) {
-    Signal rise = oscillator(1.0, Wave::Saw, [=](double t) { return detune * 130.8 * std::pow(2.0, std::min(t, 0.9) / 0.9); });
-    filter(rise, Biquad::Type::LowPass, [](double t) { return 300.0 * std::pow(20.0, std::min(t / 0.9, 1.0)); }, 2.0);
+    Signal rise =
+        oscillator(1.0, Wave::Saw, [=](double t) { return detune * 130.8 * std::pow(2.0, std::min(t, 0.9) / 0.9); });
+    filter(
+        rise, Biquad::Type::LowPass, [](double t) { return 300.0 * std::pow(20.0, std::min(t / 0.9, 1.0)); }, 2.0);
     applyEnvelope(rise, breakpoints({{0.0, 0.0}, {0.1, 0.4}, {0.88, 1.0}, {1.0, 0.0}}));
     mixInto(s, rise, 0.0, 0.25f);
   }

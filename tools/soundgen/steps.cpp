@@ -10,9 +10,9 @@ namespace {
 
 struct Foot {
   uint64_t seed;
-  double heel;     // pitch of the heel's thud
-  double scuff;    // centre of the scuff's band
-  double toeAt;    // when the toe follows, 0 for none
+  double heel;   // pitch of the heel's thud
+  double scuff;  // centre of the scuff's band
+  double toeAt;  // when the toe follows, 0 for none
 };
 
 Signal footstep(const Foot& foot) {

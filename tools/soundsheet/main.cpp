@@ -52,7 +52,8 @@ bool writePicture(const Options& o, const std::string& name, const std::vector<a
 }
 
 // Measures one sound; returns whether it passes.
-bool report(const std::string& name, double seconds, const art::Audio& audio, const std::string& extra, bool clipAtOne) {
+bool report(const std::string& name, double seconds, const art::Audio& audio, const std::string& extra,
+            bool clipAtOne) {
   art::Levels levels = art::measureLevels(audio);
   std::printf("%s seconds=%.3f peak=%.4f rms=%.4f%s\n", name.c_str(), seconds, levels.peak, levels.rms, extra.c_str());
   if (levels.peak < 1e-4) {
@@ -81,7 +82,8 @@ bool checkEffect(const Options& o, const std::string& name) {
   if (o.detail) {
     char text[160];
     std::snprintf(text, sizeof text, " channels=%d loudness=%.1f centroid=%.0f sounding=%.2f", audio->channels,
-                  art::momentaryLoudness(channels), art::spectralCentroid(mono(channels)), art::activeSeconds(mono(channels)));
+                  art::momentaryLoudness(channels), art::spectralCentroid(mono(channels)),
+                  art::activeSeconds(mono(channels)));
     extra = text;
   }
   bool ok = report(name, audio->seconds(), *audio, extra, false);
@@ -98,7 +100,9 @@ bool checkMusic(const Options& o, const std::string& name) {
   if (!info || !render.ok) {
     std::printf("%s failed\n", name.c_str());
     std::fprintf(stderr, "soundsheet: %s: %s\n", name.c_str(),
-                 !bytes ? "cannot be read" : !info ? error.c_str() : render.error.c_str());
+                 !bytes  ? "cannot be read"
+                 : !info ? error.c_str()
+                         : render.error.c_str());
     return false;
   }
   art::Audio audio = art::interleave(render.channels);
@@ -118,13 +122,16 @@ bool checkMusic(const Options& o, const std::string& name) {
       if (!used[ch]) continue;
       MidiRender solo = renderMidi(path, ch);
       char text[48];
-      std::snprintf(text, sizeof text, " ch%d=%.4f", ch + 1, solo.ok ? art::measureLevels(art::interleave(solo.channels)).rms : 0.0);
+      std::snprintf(text, sizeof text, " ch%d=%.4f", ch + 1,
+                    solo.ok ? art::measureLevels(art::interleave(solo.channels)).rms : 0.0);
       extra += text;
     }
   }
   bool ok = report(name, render.seconds, audio, extra, true);
   if (!o.wavDir.empty()) {
-    ok = art::writeFile(o.wavDir + "/" + std::filesystem::path(name).stem().string() + ".wav", art::encodeWav16(audio), error) && ok;
+    ok = art::writeFile(o.wavDir + "/" + std::filesystem::path(name).stem().string() + ".wav", art::encodeWav16(audio),
+                        error) &&
+         ok;
   }
   return writePicture(o, name, render.channels) && ok;
 }
@@ -135,12 +142,18 @@ int main(int argc, char** argv) {
   Options o;
   bool usage = false;
   for (int i = 1; i < argc && !usage; ++i) {
-    if (std::strcmp(argv[i], "--detail") == 0) o.detail = true;
-    else if (std::strcmp(argv[i], "--channels") == 0) o.channels = true;
-    else if (std::strcmp(argv[i], "--wav") == 0 && i + 1 < argc) o.wavDir = argv[++i];
-    else if (std::strcmp(argv[i], "--spectrograms") == 0 && i + 1 < argc) o.pictureDir = argv[++i];
-    else if (o.dir.empty() && argv[i][0] != '-') o.dir = argv[i];
-    else usage = true;
+    if (std::strcmp(argv[i], "--detail") == 0)
+      o.detail = true;
+    else if (std::strcmp(argv[i], "--channels") == 0)
+      o.channels = true;
+    else if (std::strcmp(argv[i], "--wav") == 0 && i + 1 < argc)
+      o.wavDir = argv[++i];
+    else if (std::strcmp(argv[i], "--spectrograms") == 0 && i + 1 < argc)
+      o.pictureDir = argv[++i];
+    else if (o.dir.empty() && argv[i][0] != '-')
+      o.dir = argv[i];
+    else
+      usage = true;
   }
   if (usage || o.dir.empty()) {
     std::fprintf(stderr, "usage: soundsheet DIR [--detail] [--channels] [--wav OUTDIR] [--spectrograms OUTDIR]\n");
@@ -150,7 +163,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(o.dir, ec)) {
     std::string ext = entry.path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (entry.is_regular_file() && (ext == ".wav" || ext == ".mid")) names.push_back(entry.path().filename().string());
   }
   if (ec || names.empty()) {

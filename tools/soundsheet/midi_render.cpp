@@ -43,10 +43,10 @@ bool configure(fluid_settings_t* s, std::string& error) {
   struct Number {
     const char* name;
     double value;
-  } numbers[] = {{"synth.sample-rate", synth::SampleRate},  {"synth.gain", synth::Gain},
+  } numbers[] = {{"synth.sample-rate", synth::SampleRate},          {"synth.gain", synth::Gain},
                  {"synth.reverb.room-size", synth::ReverbRoomSize}, {"synth.reverb.damp", synth::ReverbDamping},
-                 {"synth.reverb.width", synth::ReverbWidth},    {"synth.reverb.level", synth::ReverbLevel},
-                 {"synth.chorus.level", synth::ChorusLevel},    {"synth.chorus.speed", synth::ChorusSpeed},
+                 {"synth.reverb.width", synth::ReverbWidth},        {"synth.reverb.level", synth::ReverbLevel},
+                 {"synth.chorus.level", synth::ChorusLevel},        {"synth.chorus.speed", synth::ChorusSpeed},
                  {"synth.chorus.depth", synth::ChorusDepth}};
   for (const Number& n : numbers)
     if (fluid_settings_setnum(s, n.name, n.value) != FLUID_OK) {
@@ -56,8 +56,10 @@ bool configure(fluid_settings_t* s, std::string& error) {
   struct Integer {
     const char* name;
     int value;
-  } integers[] = {{"synth.reverb.active", synth::ReverbOn ? 1 : 0}, {"synth.chorus.active", synth::ChorusOn ? 1 : 0},
-                  {"synth.chorus.nr", synth::ChorusVoices}, {"synth.lock-memory", 0}};
+  } integers[] = {{"synth.reverb.active", synth::ReverbOn ? 1 : 0},
+                  {"synth.chorus.active", synth::ChorusOn ? 1 : 0},
+                  {"synth.chorus.nr", synth::ChorusVoices},
+                  {"synth.lock-memory", 0}};
   for (const Integer& n : integers)
     if (fluid_settings_setint(s, n.name, n.value) != FLUID_OK) {
       error = std::string("FluidSynth refused the setting ") + n.name;

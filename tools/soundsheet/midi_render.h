@@ -10,7 +10,7 @@
 struct MidiRender {
   bool ok = false;
   std::string error;
-  double seconds = 0;            // until the player reached the file's last tick
+  double seconds = 0;                 // until the player reached the file's last tick
   std::vector<art::Signal> channels;  // left, right; the reverb tail included
 };
 

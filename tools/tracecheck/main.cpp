@@ -88,9 +88,11 @@ int compare(const std::string& goldenPath, const std::string& tracePath) {
     }
     for (size_t i = 0; i < want.size(); ++i) {
       if (want[i].first != got[i].first)
-        report(at + "value " + std::to_string(i) + " is '" + got[i].first + "', the golden trace has '" + want[i].first + "'");
+        report(at + "value " + std::to_string(i) + " is '" + got[i].first + "', the golden trace has '" +
+               want[i].first + "'");
       else if (want[i].second != got[i].second)
-        report(at + got[i].first + " is " + std::to_string(got[i].second) + ", expected " + std::to_string(want[i].second));
+        report(at + got[i].first + " is " + std::to_string(got[i].second) + ", expected " +
+               std::to_string(want[i].second));
     }
   }
   if (differences > MostReported) std::fprintf(stderr, "... %d differences in all\n", differences);
@@ -123,8 +125,8 @@ int same(const std::string& pathA, const std::string& stepA, const std::string& 
   const TraceValues* want = stepOf(a, std::strtoll(stepA.c_str(), nullptr, 10));
   const TraceValues* got = stepOf(b, std::strtoll(stepB.c_str(), nullptr, 10));
   if (want == nullptr || got == nullptr) {
-    std::fprintf(stderr, "tracecheck: step %s of '%s' or step %s of '%s' is not there\n", stepA.c_str(),
-                 pathA.c_str(), stepB.c_str(), pathB.c_str());
+    std::fprintf(stderr, "tracecheck: step %s of '%s' or step %s of '%s' is not there\n", stepA.c_str(), pathA.c_str(),
+                 stepB.c_str(), pathB.c_str());
     return 2;
   }
   auto excepted = [&](const std::string& name) {

@@ -24,9 +24,7 @@ static_assert(synth::ReverbWidth >= 0 && synth::ReverbWidth <= 100);
 static_assert(synth::ReverbLevel >= 0 && synth::ReverbLevel <= 1);
 
 // FluidSynth's own messages go to the debug output; the game prints its own warnings.
-void forwardFluidLog(int, const char* message, void*) {
-  debugOutput(std::string("fluidsynth: ") + message + "\n");
-}
+void forwardFluidLog(int, const char* message, void*) { debugOutput(std::string("fluidsynth: ") + message + "\n"); }
 
 void routeFluidLog() {
   for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)

@@ -179,8 +179,8 @@ class MixerAudio final : public Audio {
   bool deviceOpen_ = false;
 
   std::atomic<float> targetGain_{1.0f};
-  float gain_ = 1.0f;            // audio thread only
-  std::vector<float> scratch_;   // audio thread only
+  float gain_ = 1.0f;           // audio thread only
+  std::vector<float> scratch_;  // audio thread only
 };
 
 }  // namespace

@@ -107,8 +107,13 @@ bool readEvent(MidiReader& in, uint32_t& runningStatus, uint64_t& ticks, bool& e
     return true;
   }
   switch (status & 0xF0) {
-    case 0x80: case 0x90: case 0xA0: case 0xB0: case 0xE0: return in.skip(2);
-    case 0xC0: case 0xD0: return in.skip(1);
+    case 0x80:
+    case 0x90:
+    case 0xA0:
+    case 0xB0:
+    case 0xE0: return in.skip(2);
+    case 0xC0:
+    case 0xD0: return in.skip(1);
     default: return false;  // 0xF1 to 0xFE have no place in a file
   }
 }
@@ -175,7 +180,8 @@ SegmentFile readSegmentFile(const std::string& file) {
   SegmentFile result;
   result.bytes = readFileBytes(file);
   if (result.bytes.empty()) {
-    if (missingReported) std::fprintf(stderr, "Morvane2: the sound file \"%s\" is missing; it stays silent\n", file.c_str());
+    if (missingReported)
+      std::fprintf(stderr, "Morvane2: the sound file \"%s\" is missing; it stays silent\n", file.c_str());
     return result;
   }
   result.kind = segmentKindOf(result.bytes);

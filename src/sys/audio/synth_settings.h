@@ -21,9 +21,9 @@ inline constexpr double ReverbWidth = 0.8;     // synth.reverb.width
 inline constexpr double ReverbLevel = 0.5;     // synth.reverb.level, 0 to 1
 
 inline constexpr bool ChorusOn = true;
-inline constexpr int ChorusVoices = 3;         // synth.chorus.nr
-inline constexpr double ChorusLevel = 0.6;     // synth.chorus.level (FluidSynth's default is 2)
-inline constexpr double ChorusSpeed = 0.3;     // synth.chorus.speed, Hz
-inline constexpr double ChorusDepth = 4.0;     // synth.chorus.depth, ms (default 8)
+inline constexpr int ChorusVoices = 3;      // synth.chorus.nr
+inline constexpr double ChorusLevel = 0.6;  // synth.chorus.level (FluidSynth's default is 2)
+inline constexpr double ChorusSpeed = 0.3;  // synth.chorus.speed, Hz
+inline constexpr double ChorusDepth = 4.0;  // synth.chorus.depth, ms (default 8)
 
 }  // namespace sys::synth

@@ -1,11 +1,12 @@
 #include "sys/dialog/dialog_box.h"
 
 #include <SDL.h>
-#include <backends/imgui_impl_opengl3.h>
-#include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
 #include <cstdio>
+
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
 
 #include "sys/dialog/dialog_state.h"
 #include "sys/dialog/dialog_view.h"
@@ -72,9 +73,9 @@ std::optional<int> dialogBox(const DialogTemplate& dialog, const DialogProcedure
     bool have = SDL_WaitEventTimeout(&event, 100) != 0;
     while (have) {
       ImGui_ImplSDL2_ProcessEvent(&event);
-      bool closed = event.type == SDL_QUIT ||
-                    (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
-                     event.window.windowID == SDL_GetWindowID(w.window));
+      bool closed =
+          event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                     event.window.windowID == SDL_GetWindowID(w.window));
       if (closed) command = IdCancel;  // the close box
       have = SDL_PollEvent(&event) != 0;
     }

@@ -1,5 +1,6 @@
-#include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+
+#include <backends/imgui_impl_opengl3.h>
 
 #include "sys/dialog/dialog_box.h"
 #include "sys/dialog/dialog_state.h"

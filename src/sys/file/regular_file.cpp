@@ -2,10 +2,11 @@
 #include "sys/file/regular_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include <sys/stat.h>
 
 namespace sys {
 

@@ -62,8 +62,7 @@ class Device {
   virtual void setVertexFormat(VertexFormat format) = 0;
 
   // --- drawing from memory: vertices laid out as the current vertex format says
-  virtual void drawPrimitiveUp(PrimitiveType type, uint32_t primitiveCount, const void* vertices,
-                               uint32_t stride) = 0;
+  virtual void drawPrimitiveUp(PrimitiveType type, uint32_t primitiveCount, const void* vertices, uint32_t stride) = 0;
 
   // --- vertex buffers
   virtual std::unique_ptr<VertexBuffer> createVertexBuffer(uint32_t bytes, VertexFormat format) = 0;

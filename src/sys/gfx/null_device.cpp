@@ -1,8 +1,8 @@
 #include "sys/gfx/null_device.h"
 
-#include "sys/gfx/graphics_system.h"
-
 #include <vector>
+
+#include "sys/gfx/graphics_system.h"
 
 namespace sys {
 namespace {
@@ -82,9 +82,7 @@ class NullGraphics final : public GraphicsSystem {
 
 }  // namespace
 
-std::unique_ptr<Device> createNullDevice(int width, int height) {
-  return std::make_unique<NullDevice>(width, height);
-}
+std::unique_ptr<Device> createNullDevice(int width, int height) { return std::make_unique<NullDevice>(width, height); }
 
 std::unique_ptr<GraphicsSystem> createNullGraphics() { return std::make_unique<NullGraphics>(); }
 

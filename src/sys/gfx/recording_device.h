@@ -46,24 +46,24 @@ struct DeviceCall {
   bool result = true;    // what it returned; true for calls that return nothing and succeeded
   bool inScene = false;  // made between beginScene and endScene
 
-  RenderState renderState{};       // SetRenderState
-  TextureStageState stageState{};  // SetTextureStageState
-  int stage = 0;                   // SetTextureStageState, SetTexture; the stream of SetStreamSource
-  uint32_t value = 0;              // SetRenderState, SetTextureStageState
-  TransformKind transform{};       // SetTransform
-  Matrix matrix;                   // SetTransform
-  Material material;               // SetMaterial
-  const Texture* texture = nullptr;  // SetTexture (nullptr: none); CreateTexture: the new texture
-  VertexFormat format = 0;         // SetVertexFormat, CreateVertexBuffer
-  PrimitiveType primitive{};       // DrawPrimitiveUp, DrawPrimitive
-  uint32_t primitiveCount = 0;     // DrawPrimitiveUp, DrawPrimitive
-  uint32_t stride = 0;             // DrawPrimitiveUp, SetStreamSource
-  uint32_t startVertex = 0;        // DrawPrimitive
-  std::vector<uint8_t> vertices;   // DrawPrimitiveUp, DrawPrimitive: a copy of the vertices drawn
-  uint32_t color = 0;              // Clear (ARGB); CreateTexture: the colour key, if any
-  bool colorKeyed = false;         // CreateTexture
-  float depth = 0.0f;              // Clear
-  CooperativeLevel level{};        // TestCooperativeLevel: the answer
+  RenderState renderState{};             // SetRenderState
+  TextureStageState stageState{};        // SetTextureStageState
+  int stage = 0;                         // SetTextureStageState, SetTexture; the stream of SetStreamSource
+  uint32_t value = 0;                    // SetRenderState, SetTextureStageState
+  TransformKind transform{};             // SetTransform
+  Matrix matrix;                         // SetTransform
+  Material material;                     // SetMaterial
+  const Texture* texture = nullptr;      // SetTexture (nullptr: none); CreateTexture: the new texture
+  VertexFormat format = 0;               // SetVertexFormat, CreateVertexBuffer
+  PrimitiveType primitive{};             // DrawPrimitiveUp, DrawPrimitive
+  uint32_t primitiveCount = 0;           // DrawPrimitiveUp, DrawPrimitive
+  uint32_t stride = 0;                   // DrawPrimitiveUp, SetStreamSource
+  uint32_t startVertex = 0;              // DrawPrimitive
+  std::vector<uint8_t> vertices;         // DrawPrimitiveUp, DrawPrimitive: a copy of the vertices drawn
+  uint32_t color = 0;                    // Clear (ARGB); CreateTexture: the colour key, if any
+  bool colorKeyed = false;               // CreateTexture
+  float depth = 0.0f;                    // Clear
+  CooperativeLevel level{};              // TestCooperativeLevel: the answer
   const VertexBuffer* buffer = nullptr;  // SetStreamSource, CreateVertexBuffer
   uint32_t bytes = 0;                    // CreateVertexBuffer
   const Mesh* mesh = nullptr;            // DrawSubset, CreateMesh

@@ -21,7 +21,18 @@ enum class RenderState : uint32_t {
   Count
 };
 
-enum class Blend : uint32_t { Zero, One, SrcColor, InvSrcColor, SrcAlpha, InvSrcAlpha, DestAlpha, InvDestAlpha, DestColor, InvDestColor };
+enum class Blend : uint32_t {
+  Zero,
+  One,
+  SrcColor,
+  InvSrcColor,
+  SrcAlpha,
+  InvSrcAlpha,
+  DestAlpha,
+  InvDestAlpha,
+  DestColor,
+  InvDestColor
+};
 enum class Compare : uint32_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
 enum class Shade : uint32_t { Flat, Gouraud };
 enum class Cull : uint32_t { None, Clockwise, CounterClockwise };
@@ -82,8 +93,6 @@ struct Material {
   float power = 0.0f;
 };
 
-constexpr uint32_t argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
-  return (a << 24) | (r << 16) | (g << 8) | b;
-}
+constexpr uint32_t argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
 
 }  // namespace sys

@@ -105,7 +105,8 @@ void GamePads::handleEvent(const SDL_Event& event, std::deque<WindowMessage>& qu
       const uint32_t now = stickKeysOf(pad->controller);
       for (int arrow = 0; arrow < 4; ++arrow) {
         const uint32_t bit = 1u << arrow;
-        if ((now & bit) != (pad->stickKeys & bit)) queueKey(queue, (now & bit) != 0, virtualKeyFromDik(StickArrows[arrow]));
+        if ((now & bit) != (pad->stickKeys & bit))
+          queueKey(queue, (now & bit) != 0, virtualKeyFromDik(StickArrows[arrow]));
       }
       pad->stickKeys = now;
       break;

@@ -10,6 +10,8 @@
 namespace sys {
 namespace {
 
+// The keys row by row, as on the keyboard.
+// clang-format off
 constexpr std::pair<SDL_Scancode, uint8_t> Pairs[] = {
     {SDL_SCANCODE_ESCAPE, dik::Escape},
     {SDL_SCANCODE_1, dik::Digit1}, {SDL_SCANCODE_2, dik::Digit2}, {SDL_SCANCODE_3, dik::Digit3},
@@ -64,6 +66,7 @@ constexpr std::pair<SDL_Scancode, uint8_t> Pairs[] = {
     {SDL_SCANCODE_LGUI, dik::LWin}, {SDL_SCANCODE_RGUI, dik::RWin}, {SDL_SCANCODE_APPLICATION, dik::Apps},
     {SDL_SCANCODE_POWER, dik::Power}, {SDL_SCANCODE_SLEEP, dik::Sleep},
 };
+// clang-format on
 
 constexpr std::array<uint8_t, SDL_NUM_SCANCODES> buildTable() {
   std::array<uint8_t, SDL_NUM_SCANCODES> table{};

@@ -8,8 +8,7 @@ Matrix operator*(const Matrix& a, const Matrix& b) {
   Matrix r;
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
-      r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j] +
-                  a.m[i][3] * b.m[3][j];
+      r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j] + a.m[i][3] * b.m[3][j];
     }
   }
   return r;
@@ -82,9 +81,15 @@ Matrix lookAtLH(const Vector3& eye, const Vector3& at, const Vector3& up) {
   Vector3 xaxis = normalize(cross(up, zaxis));
   Vector3 yaxis = cross(zaxis, xaxis);
   Matrix r;
-  r.m[0][0] = xaxis.x; r.m[0][1] = yaxis.x; r.m[0][2] = zaxis.x;
-  r.m[1][0] = xaxis.y; r.m[1][1] = yaxis.y; r.m[1][2] = zaxis.y;
-  r.m[2][0] = xaxis.z; r.m[2][1] = yaxis.z; r.m[2][2] = zaxis.z;
+  r.m[0][0] = xaxis.x;
+  r.m[0][1] = yaxis.x;
+  r.m[0][2] = zaxis.x;
+  r.m[1][0] = xaxis.y;
+  r.m[1][1] = yaxis.y;
+  r.m[1][2] = zaxis.y;
+  r.m[2][0] = xaxis.z;
+  r.m[2][1] = yaxis.z;
+  r.m[2][2] = zaxis.z;
   r.m[3][0] = -dot(xaxis, eye);
   r.m[3][1] = -dot(yaxis, eye);
   r.m[3][2] = -dot(zaxis, eye);

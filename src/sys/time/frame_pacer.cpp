@@ -7,11 +7,11 @@ namespace sys {
 
 FramePacer::FramePacer(int stepsPerSecond)
     : FramePacer(
-          stepsPerSecond, [] { return Clock::now(); },
-          [](Clock::time_point t) { std::this_thread::sleep_until(t); }) {}
+          stepsPerSecond, [] { return Clock::now(); }, [](Clock::time_point t) { std::this_thread::sleep_until(t); }) {}
 
 FramePacer::FramePacer(int stepsPerSecond, Now now, SleepUntil sleepUntil)
-    : stepsPerSecond_(stepsPerSecond > 0 ? stepsPerSecond : 60), now_(std::move(now)),
+    : stepsPerSecond_(stepsPerSecond > 0 ? stepsPerSecond : 60),
+      now_(std::move(now)),
       sleepUntil_(std::move(sleepUntil)) {}
 
 FramePacer::Clock::time_point FramePacer::due(int64_t step) const {

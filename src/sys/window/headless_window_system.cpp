@@ -32,8 +32,6 @@ class HeadlessWindowSystem final : public WindowSystem {
 
 }  // namespace
 
-std::unique_ptr<WindowSystem> createHeadlessWindowSystem() {
-  return std::make_unique<HeadlessWindowSystem>();
-}
+std::unique_ptr<WindowSystem> createHeadlessWindowSystem() { return std::make_unique<HeadlessWindowSystem>(); }
 
 }  // namespace sys

@@ -27,8 +27,7 @@ class SdlWindowSystem final : public WindowSystem {
   bool createWindow(const std::string& title) override {
     // Hidden until the device shows it; resizable so a windowed game can be scaled.
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
-                                   SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
       std::fprintf(stderr, "Morvane2: cannot create the window: %s\n", SDL_GetError());
       return false;
@@ -77,9 +76,7 @@ class SdlWindowSystem final : public WindowSystem {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
       switch (event.type) {
-        case SDL_QUIT:
-          queue_.push_back({MessageKind::Destroy, 0, 0});
-          break;
+        case SDL_QUIT: queue_.push_back({MessageKind::Destroy, 0, 0}); break;
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_CLOSE) queue_.push_back({MessageKind::Destroy, 0, 0});
           if (event.window.event == SDL_WINDOWEVENT_EXPOSED) queue_.push_back({MessageKind::Paint, 0, 0});
@@ -93,20 +90,15 @@ class SdlWindowSystem final : public WindowSystem {
             queue_.push_back({MessageKind::KeyDown, key, 0});
           break;
         case SDL_KEYUP:
-          if (uint32_t key = keyAt(event.key.keysym.scancode); key != 0)
-            queue_.push_back({MessageKind::KeyUp, key, 0});
+          if (uint32_t key = keyAt(event.key.keysym.scancode); key != 0) queue_.push_back({MessageKind::KeyUp, key, 0});
           break;
-        default:
-          gamePads.handleEvent(event, queue_);
-          break;
+        default: gamePads.handleEvent(event, queue_); break;
       }
     }
   }
 
   // Key messages name a key by its place on the keyboard, as the polled keyboard does.
-  static uint32_t keyAt(SDL_Scancode scancode) {
-    return virtualKeyFromDik(boundPosition(dikFromScancode(scancode)));
-  }
+  static uint32_t keyAt(SDL_Scancode scancode) { return virtualKeyFromDik(boundPosition(dikFromScancode(scancode))); }
 
   void toggleFullScreen() {
     if (window_ == nullptr) return;

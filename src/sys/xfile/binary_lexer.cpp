@@ -57,7 +57,9 @@ void BinaryLexer::fail(std::string_view message) {
   listLeft_ = 0;
 }
 
-std::string BinaryLexer::where() const { return "byte " + std::to_string(headerBytes_ + static_cast<size_t>(p_ - begin_)); }
+std::string BinaryLexer::where() const {
+  return "byte " + std::to_string(headerBytes_ + static_cast<size_t>(p_ - begin_));
+}
 
 bool BinaryLexer::need(size_t bytes) {
   if (static_cast<size_t>(end_ - p_) >= bytes) return true;
@@ -118,32 +120,79 @@ Token BinaryLexer::next() {
       // Values where the structure has none: report it, leave it where it is.
       t.kind = Tok::List;
       return t;
-    case TokOBrace: p_ += 2; t.kind = Tok::OBrace; return t;
-    case TokCBrace: p_ += 2; t.kind = Tok::CBrace; return t;
-    case TokOParen: p_ += 2; t.kind = Tok::OParen; return t;
-    case TokCParen: p_ += 2; t.kind = Tok::CParen; return t;
-    case TokOBracket: p_ += 2; t.kind = Tok::OBracket; return t;
-    case TokCBracket: p_ += 2; t.kind = Tok::CBracket; return t;
-    case TokOAngle: p_ += 2; t.kind = Tok::OAngle; return t;
-    case TokCAngle: p_ += 2; t.kind = Tok::CAngle; return t;
-    case TokDot: p_ += 2; t.kind = Tok::Dot; return t;
-    case TokComma: p_ += 2; t.kind = Tok::Comma; return t;
-    case TokSemicolon: p_ += 2; t.kind = Tok::Semicolon; return t;
-    case TokTemplate: p_ += 2; t.kind = Tok::Template; return t;
-    case TokArray: p_ += 2; t.kind = Tok::Array; return t;
-    case TokWord: case TokDword: case TokFloat: case TokDouble: case TokChar: case TokUchar:
-    case TokSword: case TokSdword: case TokVoid: case TokLpstr: case TokUnicode: case TokCstring: {
-      static constexpr Scalar Scalars[] = {Scalar::Word,   Scalar::Dword, Scalar::Float,  Scalar::Double,
-                                           Scalar::Char,   Scalar::Uchar, Scalar::Sword,  Scalar::Sdword,
-                                           Scalar::None,   Scalar::String, Scalar::String, Scalar::String};
+    case TokOBrace:
+      p_ += 2;
+      t.kind = Tok::OBrace;
+      return t;
+    case TokCBrace:
+      p_ += 2;
+      t.kind = Tok::CBrace;
+      return t;
+    case TokOParen:
+      p_ += 2;
+      t.kind = Tok::OParen;
+      return t;
+    case TokCParen:
+      p_ += 2;
+      t.kind = Tok::CParen;
+      return t;
+    case TokOBracket:
+      p_ += 2;
+      t.kind = Tok::OBracket;
+      return t;
+    case TokCBracket:
+      p_ += 2;
+      t.kind = Tok::CBracket;
+      return t;
+    case TokOAngle:
+      p_ += 2;
+      t.kind = Tok::OAngle;
+      return t;
+    case TokCAngle:
+      p_ += 2;
+      t.kind = Tok::CAngle;
+      return t;
+    case TokDot:
+      p_ += 2;
+      t.kind = Tok::Dot;
+      return t;
+    case TokComma:
+      p_ += 2;
+      t.kind = Tok::Comma;
+      return t;
+    case TokSemicolon:
+      p_ += 2;
+      t.kind = Tok::Semicolon;
+      return t;
+    case TokTemplate:
+      p_ += 2;
+      t.kind = Tok::Template;
+      return t;
+    case TokArray:
+      p_ += 2;
+      t.kind = Tok::Array;
+      return t;
+    case TokWord:
+    case TokDword:
+    case TokFloat:
+    case TokDouble:
+    case TokChar:
+    case TokUchar:
+    case TokSword:
+    case TokSdword:
+    case TokVoid:
+    case TokLpstr:
+    case TokUnicode:
+    case TokCstring: {
+      static constexpr Scalar Scalars[] = {Scalar::Word, Scalar::Dword,  Scalar::Float,  Scalar::Double,
+                                           Scalar::Char, Scalar::Uchar,  Scalar::Sword,  Scalar::Sdword,
+                                           Scalar::None, Scalar::String, Scalar::String, Scalar::String};
       p_ += 2;
       t.kind = Tok::Primitive;
       t.scalar = Scalars[id - TokWord];
       return t;
     }
-    default:
-      fail("unknown token " + std::to_string(id));
-      break;
+    default: fail("unknown token " + std::to_string(id)); break;
   }
   t.kind = Tok::Error;
   return t;

@@ -77,7 +77,6 @@ bool readMaterial(const DataObject& object, MeshMaterial& out, std::string& erro
   return true;
 }
 
-
 // The material of a mesh whose file gives none: plain white.
 MeshMaterial plainMaterial() {
   MeshMaterial plain;

@@ -18,8 +18,7 @@ namespace sys::xfile {
 template <class Lexer>
 class Parser {
  public:
-  Parser(Lexer& lexer, Document& document, TemplateSet& templates)
-      : lex_(lexer), doc_(document), set_(templates) {}
+  Parser(Lexer& lexer, Document& document, TemplateSet& templates) : lex_(lexer), doc_(document), set_(templates) {}
 
   // Reads the whole body; false when it stopped at a fault (the lexer's error says which).
   bool parseFile() {
@@ -165,7 +164,8 @@ class Parser {
       if (lex_.failed()) return false;
       if (tok.kind == Tok::CBracket) return true;
       if (tok.kind == Tok::Comma) continue;
-      if (tok.kind == Tok::Dot || (tok.kind == Tok::Name && tok.text.find_first_not_of('.') == std::string_view::npos)) {
+      if (tok.kind == Tok::Dot ||
+          (tok.kind == Tok::Name && tok.text.find_first_not_of('.') == std::string_view::npos)) {
         t.openness = Openness::Open;
       } else if (tok.kind == Tok::Name) {
         t.allowedNames.emplace_back(tok.text);

@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,6 +6,8 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+
+#include <sys/stat.h>
 
 #include "sys/file/regular_file.h"
 #include "sys/xfile/body_reader.h"

@@ -13,9 +13,9 @@ struct ScalarWord {
 };
 
 constexpr ScalarWord ScalarWords[] = {
-    {"WORD", Scalar::Word},     {"DWORD", Scalar::Dword},   {"FLOAT", Scalar::Float},    {"DOUBLE", Scalar::Double},
-    {"CHAR", Scalar::Char},     {"UCHAR", Scalar::Uchar},   {"BYTE", Scalar::Byte},      {"SWORD", Scalar::Sword},
-    {"SDWORD", Scalar::Sdword}, {"STRING", Scalar::String}, {"LPSTR", Scalar::String},   {"CSTRING", Scalar::String},
+    {"WORD", Scalar::Word},      {"DWORD", Scalar::Dword},   {"FLOAT", Scalar::Float},  {"DOUBLE", Scalar::Double},
+    {"CHAR", Scalar::Char},      {"UCHAR", Scalar::Uchar},   {"BYTE", Scalar::Byte},    {"SWORD", Scalar::Sword},
+    {"SDWORD", Scalar::Sdword},  {"STRING", Scalar::String}, {"LPSTR", Scalar::String}, {"CSTRING", Scalar::String},
     {"UNICODE", Scalar::String},
 };
 

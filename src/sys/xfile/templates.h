@@ -34,9 +34,9 @@ struct Dimension {
 
 struct Member {
   std::string name;
-  Scalar scalar = Scalar::None;     // the primitive type, or None for a template type
-  std::string typeName;             // the template type's name
-  const Template* type = nullptr;   // the template type, once known
+  Scalar scalar = Scalar::None;    // the primitive type, or None for a template type
+  std::string typeName;            // the template type's name
+  const Template* type = nullptr;  // the template type, once known
   bool isArray = false;
   std::vector<Dimension> dims;
 };
@@ -86,7 +86,7 @@ class TemplateSet {
   const TemplateSet* fallback_;
   bool lastWasStandard_ = false;
   std::deque<Template> templates_;
-  std::vector<const Template*> current_;  // the latest template of each name, most recent last
+  std::vector<const Template*> current_;                          // the latest template of each name, most recent last
   std::unordered_map<std::string_view, const Template*> byName_;  // only for large sets
 };
 

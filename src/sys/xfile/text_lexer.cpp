@@ -15,8 +15,8 @@ namespace sys::xfile {
 namespace {
 
 using text::classOf;
-using text::isNameChar;
 using text::Delimiter;
+using text::isNameChar;
 using text::Separator;
 using text::Space;
 
@@ -207,15 +207,42 @@ Token TextLexer::next() {
   }
   const char c = *p_;
   switch (c) {
-    case '{': ++p_; t.kind = Tok::OBrace; return t;
-    case '}': ++p_; t.kind = Tok::CBrace; return t;
-    case '[': ++p_; t.kind = Tok::OBracket; return t;
-    case ']': ++p_; t.kind = Tok::CBracket; return t;
-    case '(': ++p_; t.kind = Tok::OParen; return t;
-    case ')': ++p_; t.kind = Tok::CParen; return t;
-    case ',': ++p_; t.kind = Tok::Comma; return t;
-    case ';': ++p_; t.kind = Tok::Semicolon; return t;
-    case '>': ++p_; t.kind = Tok::CAngle; return t;
+    case '{':
+      ++p_;
+      t.kind = Tok::OBrace;
+      return t;
+    case '}':
+      ++p_;
+      t.kind = Tok::CBrace;
+      return t;
+    case '[':
+      ++p_;
+      t.kind = Tok::OBracket;
+      return t;
+    case ']':
+      ++p_;
+      t.kind = Tok::CBracket;
+      return t;
+    case '(':
+      ++p_;
+      t.kind = Tok::OParen;
+      return t;
+    case ')':
+      ++p_;
+      t.kind = Tok::CParen;
+      return t;
+    case ',':
+      ++p_;
+      t.kind = Tok::Comma;
+      return t;
+    case ';':
+      ++p_;
+      t.kind = Tok::Semicolon;
+      return t;
+    case '>':
+      ++p_;
+      t.kind = Tok::CAngle;
+      return t;
     case '<': {
       const char* close = p_ + 1;
       while (close < end_ && *close != '>' && close - p_ < 64) ++close;

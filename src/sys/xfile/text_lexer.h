@@ -58,7 +58,8 @@ class TextLexer {
     if (s < end_ && *s == '-') ++s;
     const char* digits = s;
     uint64_t m = 0;
-    while (s < end_ && s - digits < 10 && static_cast<unsigned>(*s - '0') < 10) m = m * 10 + static_cast<unsigned>(*s++ - '0');
+    while (s < end_ && s - digits < 10 && static_cast<unsigned>(*s - '0') < 10)
+      m = m * 10 + static_cast<unsigned>(*s++ - '0');
     if (s > digits && m <= (*q == '-' ? 0x80000000u : 0xFFFFFFFFu) && (s == end_ || !text::isNameChar(*s))) {
       out = static_cast<uint32_t>(*q == '-' ? 0u - m : m);
       p_ = s;
@@ -75,7 +76,8 @@ class TextLexer {
     s += negative;
     const char* digits = s;
     uint32_t m = 0;
-    while (s < end_ && s - digits < 9 && static_cast<unsigned>(*s - '0') < 10) m = m * 10 + static_cast<unsigned>(*s++ - '0');
+    while (s < end_ && s - digits < 9 && static_cast<unsigned>(*s - '0') < 10)
+      m = m * 10 + static_cast<unsigned>(*s++ - '0');
     int fraction = 0;
     bool anyDigit = s > digits;
     if (s < end_ && *s == '.' && s - digits < 9) {

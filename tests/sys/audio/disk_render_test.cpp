@@ -1,14 +1,14 @@
 // Real sound: the mixer renders through SDL's disk audio driver into a raw file of 16-bit
 // stereo samples at 44100 Hz, which the tests then measure.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "support/sound_fixtures.h"
 #include "sys/audio/audio.h"

@@ -1,10 +1,10 @@
 // The mixer on SDL's dummy audio driver, which consumes sound at the real pace.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "support/sound_fixtures.h"
 #include "sys/audio/audio.h"

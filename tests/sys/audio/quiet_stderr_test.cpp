@@ -1,11 +1,12 @@
 // Standard error kept off the terminal for a moment, and given back after.
 #include "sys/audio/quiet_stderr.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -46,9 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MidiCase{"OneNote", Good, true},
         MidiCase{"TwoTracksFormat1", midiFile({track({Tempo, EndOfTrack}), Note}, 1), true},
-        MidiCase{"RunningStatus", midiFile({track({{0x00, 0x90, 60, 100, 0x00, 64, 100, 0x83, 0x60, 0x80, 60, 0},
-                                                   EndOfTrack})}),
-                 true},
+        MidiCase{"RunningStatus",
+                 midiFile({track({{0x00, 0x90, 60, 100, 0x00, 64, 100, 0x83, 0x60, 0x80, 60, 0}, EndOfTrack})}), true},
         MidiCase{"SilentButLong", midiFile({track({{0x83, 0x60, 0xFF, 0x2F, 0x00}})}), true},
         MidiCase{"OtherChunkBeforeTrack",
                  [] {
@@ -59,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }(),
                  true},
         MidiCase{"ZeroLengthSong", midiFile({track({Tempo, EndOfTrack})}), false},
-        MidiCase{"NoTracks", midiFile({}), false},
-        MidiCase{"FewerTracksThanAnnounced", withByte(Good, 11, 2), false},
+        MidiCase{"NoTracks", midiFile({}), false}, MidiCase{"FewerTracksThanAnnounced", withByte(Good, 11, 2), false},
         MidiCase{"TruncatedTrack", Bytes(Good.begin(), Good.end() - 3), false},
         MidiCase{"HeaderLengthNotSix", withByte(Good, 7, 7), false},
         MidiCase{"FormatThree", withByte(Good, 9, 3), false},

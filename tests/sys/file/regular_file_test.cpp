@@ -2,12 +2,13 @@
 // link to nothing in their place is refused at once, never waited on.
 #include "sys/file/regular_file.h"
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "sys/audio/segment_file.h"
 #include "sys/gfx/image.h"

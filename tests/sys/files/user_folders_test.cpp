@@ -1,12 +1,12 @@
 // The player's folders follow the XDG base directories.
 #include "sys/files/user_folders.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@ TEST(Letterbox, KeepsTheBackBuffersAspectCentredWithBars) {
     sys::PixelRect expected;
   };
   const Case cases[] = {
-      {1024, 768, 1024, 768, {0, 0, 1024, 768}},     // exact
+      {1024, 768, 1024, 768, {0, 0, 1024, 768}},      // exact
       {1024, 768, 1920, 1080, {240, 0, 1440, 1080}},  // wide desktop: bars left and right
       {800, 600, 1280, 1024, {0, 32, 1280, 960}},     // 5:4: bars above and below
       {800, 600, 1366, 768, {171, 0, 1024, 768}},     // odd widths round down, stay inside

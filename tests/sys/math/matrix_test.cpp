@@ -1,8 +1,8 @@
 #include "sys/math/matrix.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 namespace {
 

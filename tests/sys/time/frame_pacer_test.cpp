@@ -1,9 +1,9 @@
 #include "sys/time/frame_pacer.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,7 +16,8 @@ struct FakeTime {
   Clock::time_point now{};
   std::vector<Clock::time_point> steps;  // when each wait() returned
   std::vector<bool> drawn;               // whether each step was drawn
-  sys::FramePacer pacer{60, [this] { return now; }, [this](Clock::time_point t) {
+  sys::FramePacer pacer{60, [this] { return now; },
+                        [this](Clock::time_point t) {
                           if (t > now) now = t;
                         }};
   // One step: `work` when it is drawn, `undrawn` when it runs without its picture.

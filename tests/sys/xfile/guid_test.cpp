@@ -13,7 +13,8 @@ TEST(Guid, ParsesTextAndBytesAlike) {
   ASSERT_TRUE(g);
   EXPECT_EQ(*g, tid::Mesh);
   EXPECT_EQ(g->toString(), "3d82ab44-62da-11cf-ab39-0020af71e433");
-  const uint8_t bytes[16] = {0x44, 0xab, 0x82, 0x3d, 0xda, 0x62, 0xcf, 0x11, 0xab, 0x39, 0x00, 0x20, 0xaf, 0x71, 0xe4, 0x33};
+  const uint8_t bytes[16] = {0x44, 0xab, 0x82, 0x3d, 0xda, 0x62, 0xcf, 0x11,
+                             0xab, 0x39, 0x00, 0x20, 0xaf, 0x71, 0xe4, 0x33};
   EXPECT_EQ(Guid::fromBytes(bytes), tid::Mesh);
   for (const char* bad : {"", "3d82ab44-62da-11cf-ab39-0020af71e43", "3d82ab44x62da-11cf-ab39-0020af71e433",
                           "3d82ab44-62da-11cf-ab39-0020af71e43g"})
@@ -27,9 +28,12 @@ TEST(StandardTemplates, CarryTheirGuidsAndLayouts) {
     Guid guid;
     size_t flatScalars;
   } cases[] = {
-      {"Mesh", tid::Mesh, 0},           {"Frame", tid::Frame, 0},
-      {"Material", tid::Material, 11},  {"FrameTransformMatrix", tid::FrameTransformMatrix, 16},
-      {"AnimationKey", tid::AnimationKey, 0}, {"MeshMaterialList", tid::MeshMaterialList, 0},
+      {"Mesh", tid::Mesh, 0},
+      {"Frame", tid::Frame, 0},
+      {"Material", tid::Material, 11},
+      {"FrameTransformMatrix", tid::FrameTransformMatrix, 16},
+      {"AnimationKey", tid::AnimationKey, 0},
+      {"MeshMaterialList", tid::MeshMaterialList, 0},
       {"AnimationOptions", tid::AnimationOptions, 2},
   };
   for (const Case& c : cases) {

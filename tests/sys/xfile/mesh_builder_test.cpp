@@ -1,8 +1,8 @@
 #include "sys/xfile/mesh_builder.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "binary_writer.h"
 #include "sys/xfile/document.h"
@@ -36,8 +36,7 @@ TEST(MeshBuilder, FacesOfAnySizeBecomeFans) {
   Built b = build(std::string("Mesh { ") + Positions + " 3; 4;0,1,2,3;, 3;1,4,2;, 5;0,1,4,2,3;; }");
   ASSERT_TRUE(b.mesh) << b.error;
   EXPECT_EQ(b.mesh->data.vertices.size(), 5u);
-  EXPECT_EQ(b.mesh->data.indices,
-            (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 1, 4, 2, 0, 1, 4, 0, 4, 2, 0, 2, 3}));
+  EXPECT_EQ(b.mesh->data.indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 1, 4, 2, 0, 1, 4, 0, 4, 2, 0, 2, 3}));
   EXPECT_FLOAT_EQ(b.mesh->data.vertices[4].z, 1.0f);
   EXPECT_EQ(b.mesh->faceCount, 3u);
   ASSERT_EQ(b.mesh->materials.size(), 1u) << "no material list: one plain material";
@@ -85,9 +84,8 @@ TEST(MeshBuilder, TextureCoordinatesAndVertexColoursFollowTheirVertices) {
 }
 
 TEST(MeshBuilder, OneSubsetPerMaterialInlineOrReferenced) {
-  Built b = build(std::string(
-                      "Material Shared { 0;0;1;1;; 8; 1;1;1;; 0;0;0;; TextureFilename { \"blue.png\"; } }\n"
-                      "Mesh { ") +
+  Built b = build(std::string("Material Shared { 0;0;1;1;; 8; 1;1;1;; 0;0;0;; TextureFilename { \"blue.png\"; } }\n"
+                              "Mesh { ") +
                   Positions +
                   " 3; 3;0,1,2;, 3;0,2,3;, 3;1,4,2;;"
                   " MeshMaterialList { 3; 3; 2, 0, 2;;"
@@ -162,8 +160,17 @@ TEST(MeshBuilder, FacesCutShortUnderAFilesOwnMeshTemplateAreRefused) {
 
 TEST(MeshBuilder, BinaryMeshBuildsAsItsTextTwin) {
   xtest::BinaryWriter w;
-  w.name("Mesh").open().ints({3}).floats({0, 0, 0, 1, 0, 0, 0, 1, 0}).ints({1, 3, 0, 1, 2})
-      .name("MeshNormals").open().ints({1}).floats({0, 0, -1}).ints({1, 3, 0, 0, 0}).close()
+  w.name("Mesh")
+      .open()
+      .ints({3})
+      .floats({0, 0, 0, 1, 0, 0, 0, 1, 0})
+      .ints({1, 3, 0, 1, 2})
+      .name("MeshNormals")
+      .open()
+      .ints({1})
+      .floats({0, 0, -1})
+      .ints({1, 3, 0, 0, 0})
+      .close()
       .close();
   const Document doc = readDocument(w.bytes());
   ASSERT_TRUE(doc.ok()) << doc.error;

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cmath>
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "binary_writer.h"
 #include "sys/xfile/document.h"
@@ -131,13 +131,22 @@ TEST(Reader, BinaryListsRunAcrossMembersAndStructures) {
   // separator token.
   BinaryWriter w;
   w.name("Header").open().ints({1, 0, 1}).close();
-  w.name("Mesh").name("Tri").open()
+  w.name("Mesh")
+      .name("Tri")
+      .open()
       .ints({3})
       .floats({0, 0, 0, 1, 0, 0, 0, 1, 0})
       .ints({2, 3, 0, 1, 2, 3, 2, 1, 0})
-      .name("MeshMaterialList").open().ints({1, 1, 0})
-      .name("Material").open().floats({1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0})
-      .name("TextureFilename").open().string("skin.bmp").close()
+      .name("MeshMaterialList")
+      .open()
+      .ints({1, 1, 0})
+      .name("Material")
+      .open()
+      .floats({1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0})
+      .name("TextureFilename")
+      .open()
+      .string("skin.bmp")
+      .close()
       .close()
       .close()
       .close();
@@ -159,8 +168,13 @@ TEST(Reader, BinaryTemplatesAndDoubles) {
   w.token(BinaryWriter::Template).name("Pair").open();
   w.guid({0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff, 0x00});
   w.token(BinaryWriter::Word).name("count").token(BinaryWriter::Semicolon);
-  w.token(BinaryWriter::Array).token(BinaryWriter::Float).name("v").token(BinaryWriter::OBracket).name("count")
-      .token(BinaryWriter::CBracket).token(BinaryWriter::Semicolon);
+  w.token(BinaryWriter::Array)
+      .token(BinaryWriter::Float)
+      .name("v")
+      .token(BinaryWriter::OBracket)
+      .name("count")
+      .token(BinaryWriter::CBracket)
+      .token(BinaryWriter::Semicolon);
   w.token(BinaryWriter::OBracket).token(18).token(18).token(18).token(BinaryWriter::CBracket);  // [...]
   w.close();
   w.name("Pair").open().integer(2).floats({0.25, -4.5}, true).close();
@@ -177,7 +191,9 @@ TEST(Reader, BinaryTemplatesAndDoubles) {
 TEST(Reader, CompressedFilesReadAsTheirPlainSelves) {
   // Big enough for several blocks, so that back-references cross block boundaries.
   std::string body;
-  for (int i = 0; i < 3000; ++i) body += "Frame F" + std::to_string(i) + " { FrameTransformMatrix { 1,0,0,0,0,1,0,0,0,0,1,0," + std::to_string(i) + ",0,0,1;; } }\n";
+  for (int i = 0; i < 3000; ++i)
+    body += "Frame F" + std::to_string(i) + " { FrameTransformMatrix { 1,0,0,0,0,1,0,0,0,0,1,0," + std::to_string(i) +
+            ",0,0,1;; } }\n";
   const auto plain = read("xof 0303txt 0032\n" + body);
   ASSERT_TRUE(plain.ok()) << plain.error;
   ASSERT_GT(body.size(), 3 * 32768u);
@@ -213,7 +229,8 @@ TEST(Reader, FaultsStopTheReadingAndKeepWhatCameBefore) {
     bool lastComplete;    // whether the last kept object was closed
     const char* message;  // part of the error
   } cases[] = {
-      {"cut inside a child", "Frame A { } Frame B { Frame C { } Mesh { 3; 0;0;0;, 1;0", 2, false, "line 2: expected a number, found the end"},
+      {"cut inside a child", "Frame A { } Frame B { Frame C { } Mesh { 3; 0;0;0;, 1;0", 2, false,
+       "line 2: expected a number, found the end"},
       {"too few values", "Frame A { } Mesh { 3; 0;0;0;, 1;0;0;; 0; }", 1, true, "expected a number"},
       {"count far beyond the file", "Mesh { 4000000000; 1;2;3;; }", 0, true, "more values"},
       {"a member that is no number", "Header { 1; x; 1; }", 0, true, "expected a whole number"},
@@ -240,8 +257,8 @@ TEST(Reader, FaultsStopTheReadingAndKeepWhatCameBefore) {
 }
 
 TEST(Reader, HeadersAndObjectsNobodyDeclared) {
-  for (const char* bad : {"", "xof 0303txt 003", "xof 0203txt 0032", "xof 0303xml 0032", "xof 0303txt 0016",
-                          "XOF 0303txt 0032"})
+  for (const char* bad :
+       {"", "xof 0303txt 003", "xof 0203txt 0032", "xof 0303xml 0032", "xof 0303txt 0016", "XOF 0303txt 0032"})
     EXPECT_FALSE(readDocument(bytesOf(bad)).ok()) << bad;
   const Document doc = read("xof 0303txt 0032\nStrangeThing s { 1; \"}\"; Inner { 2; } } Frame After { }");
   ASSERT_TRUE(doc.ok()) << doc.error;
@@ -256,11 +273,8 @@ TEST(Reader, RealFilesFromOtherPrograms) {
     size_t topLevel;
     size_t objects;  // all data objects in the file
   } cases[] = {
-      {"test_cube_text.x", 3, 13},
-      {"test_cube_binary.x", 3, 13},
-      {"kwxport_test_cubewithvcolors.x", 5, 19},
-      {"fromtruespace_bin32.x", 2, 8},
-      {"BCN_Epileptic.X", 10, 528},
+      {"test_cube_text.x", 3, 13},     {"test_cube_binary.x", 3, 13}, {"kwxport_test_cubewithvcolors.x", 5, 19},
+      {"fromtruespace_bin32.x", 2, 8}, {"BCN_Epileptic.X", 10, 528},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -288,8 +302,8 @@ namespace {
 std::string fixture(const char* name) { return std::string(MORVANE2_SOURCE_DIR "/tests/sys/xfile/fixtures/") + name; }
 
 TEST(Reader, FixturesReadCleanlyAndTheirTwinsAlike) {
-  for (const char* name : {"animated.x", "templates.x", "quirks.x", "binary.x", "binary64.x", "compressed.x",
-                           "compressed_binary.x"}) {
+  for (const char* name :
+       {"animated.x", "templates.x", "quirks.x", "binary.x", "binary64.x", "compressed.x", "compressed_binary.x"}) {
     const Document doc = readDocumentFile(fixture(name));
     EXPECT_TRUE(doc.ok()) << name << ": " << doc.error;
   }
@@ -301,7 +315,8 @@ TEST(Reader, FixturesReadCleanlyAndTheirTwinsAlike) {
     return all;
   };
   EXPECT_EQ(valuesOf(readDocumentFile(fixture("compressed.x"))), valuesOf(readDocumentFile(fixture("animated.x"))));
-  EXPECT_EQ(valuesOf(readDocumentFile(fixture("compressed_binary.x"))), valuesOf(readDocumentFile(fixture("binary.x"))));
+  EXPECT_EQ(valuesOf(readDocumentFile(fixture("compressed_binary.x"))),
+            valuesOf(readDocumentFile(fixture("binary.x"))));
   EXPECT_EQ(valuesOf(readDocumentFile(fixture("binary64.x"))), valuesOf(readDocumentFile(fixture("binary.x"))));
 }
 
@@ -319,13 +334,14 @@ TEST(Reader, NumbersInEverySpelling) {
       "MeshFace { 4; 4294967295, -1, 0012, 7; }\n");
   ASSERT_TRUE(doc.ok()) << doc.error;
   const auto f = floatsOf(*doc.objects[0], 1);
-  const float expected[] = {0.492126f,   -0.0f, 1.0f, 0.5f, -0.25f, 123.456789f, 16777217.0f, 0.1234567890123f,
-                            1000.0f,     -0.025f, 3.0f, -7.0f, 1.5f, 4294967296.5f};
+  const float expected[] = {0.492126f,        -0.0f,   1.0f,    0.5f, -0.25f, 123.456789f, 16777217.0f,
+                            0.1234567890123f, 1000.0f, -0.025f, 3.0f, -7.0f,  1.5f,        4294967296.5f};
   ASSERT_EQ(f.size(), std::size(expected));
   for (size_t i = 0; i < f.size(); ++i) EXPECT_EQ(f[i], expected[i]) << i;
   EXPECT_TRUE(std::signbit(f[1]));
   EXPECT_EQ(doc.objects[1]->values, (std::vector<uint32_t>{4, 4294967295u, 4294967295u, 12, 7}));
-  for (const char* bad : {"FloatKeys { 1; . }", "FloatKeys { 1; - }", "FloatKeys { 1; 1.0x }", "MeshFace { 1; 4294967296; }"})
+  for (const char* bad :
+       {"FloatKeys { 1; . }", "FloatKeys { 1; - }", "FloatKeys { 1; 1.0x }", "MeshFace { 1; 4294967296; }"})
     EXPECT_FALSE(read(std::string("xof 0303txt 0032\n") + bad).ok()) << bad;
 }
 
@@ -336,7 +352,8 @@ namespace sys::xfile {
 namespace {
 
 TEST(Reader, RepeatedStandardDeclarationsAndOwnOnesBeforeThem) {
-  const std::string standardVector = "template Vector { <3d82ab5e-62da-11cf-ab39-0020af71e433> FLOAT x; FLOAT y; FLOAT z; }\n";
+  const std::string standardVector =
+      "template Vector { <3d82ab5e-62da-11cf-ab39-0020af71e433> FLOAT x; FLOAT y; FLOAT z; }\n";
   for (int i = 0; i < 2; ++i) {  // the second time the text is known already
     const Document doc = read("xof 0303txt 0032\n" + standardVector + "Vector v { 1; 2; 3; }");
     ASSERT_TRUE(doc.ok()) << doc.error;
@@ -344,10 +361,11 @@ TEST(Reader, RepeatedStandardDeclarationsAndOwnOnesBeforeThem) {
   }
   // A file that declares a Vector of its own and then the standard one again: the
   // latest declaration counts, as it would without the shortcut.
-  const Document doc = read("xof 0303txt 0032\n"
-                            "template Vector { <3d82ab5e-62da-11cf-ab39-0020af71e433> FLOAT x; }\n"
-                            "Vector a { 1; }\n" +
-                            standardVector + "Vector b { 1; 2; 3; }");
+  const Document doc = read(
+      "xof 0303txt 0032\n"
+      "template Vector { <3d82ab5e-62da-11cf-ab39-0020af71e433> FLOAT x; }\n"
+      "Vector a { 1; }\n" +
+      standardVector + "Vector b { 1; 2; 3; }");
   ASSERT_TRUE(doc.ok()) << doc.error;
   EXPECT_EQ(doc.objects[0]->values.size(), 1u);
   EXPECT_EQ(doc.objects[1]->values.size(), 3u);

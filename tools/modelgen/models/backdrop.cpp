@@ -162,7 +162,9 @@ ModelSpec makeBackdrop() {
   int root = m.joint("OpBack", -1, {0, 0, 0});
   sys::Matrix toModel = worldToModel();
   auto add = [&](const Shape& worldShape, int tile) { m.addTiled(root, transformed(worldShape, toModel), tile); };
-  auto paintWorld = [&](const Shape& worldShape, int paintIndex) { m.add(root, transformed(worldShape, toModel), paintIndex); };
+  auto paintWorld = [&](const Shape& worldShape, int paintIndex) {
+    m.add(root, transformed(worldShape, toModel), paintIndex);
+  };
 
   // The floor: rings around the middle, closer together near it where the figures stand.
   {
@@ -174,25 +176,29 @@ ModelSpec makeBackdrop() {
     add(floor, FloorTile);
   }
   // The ring wall and the vault closing over it.
-  add({grid(5, 33, [&](int row, int col) {
-        return around(360.0f * (col % 32) / 32, WallRadius, FloorY + WallHeight * row / 4.0f);
-      })},
+  add({grid(5, 33,
+            [&](int row, int col) {
+              return around(360.0f * (col % 32) / 32, WallRadius, FloorY + WallHeight * row / 4.0f);
+            })},
       WallTile);
-  add({grid(4, 33, [&](int row, int col) {
-        float t = row / 3.0f;
-        float r = WallRadius * std::cos(t * Pi * 0.5f);
-        float y = WallHeight + (VaultTop - WallHeight) * std::sin(t * Pi * 0.5f);
-        return around(360.0f * (col % 32) / 32, std::max(r, 0.0f), y);
-      })},
+  add({grid(4, 33,
+            [&](int row, int col) {
+              float t = row / 3.0f;
+              float r = WallRadius * std::cos(t * Pi * 0.5f);
+              float y = WallHeight + (VaultTop - WallHeight) * std::sin(t * Pi * 0.5f);
+              return around(360.0f * (col % 32) / 32, std::max(r, 0.0f), y);
+            })},
       VaultTile);
   // Pillars: fluted columns on square plinths, with a capital block.
   for (int i = 0; i < Pillars; ++i) {
     Vec3 c = around(22.5f + 45.0f * i, PillarRing, FloorY);
-    add(transformed(lathe({{0.75f, 0.6f}, {0.6f, 1.2f}, {0.55f, PillarHeight * 0.5f}, {0.6f, PillarHeight - 0.8f}}, 8, 1, 1, 22.5f),
+    add(transformed(lathe({{0.75f, 0.6f}, {0.6f, 1.2f}, {0.55f, PillarHeight * 0.5f}, {0.6f, PillarHeight - 0.8f}}, 8,
+                          1, 1, 22.5f),
                     sys::translation(c.x, c.y, c.z)),
         PillarTile);
     add(transformed(box({-0.85f, 0, -0.85f}, {0.85f, 0.6f, 0.85f}), sys::translation(c.x, c.y, c.z)), PillarTile);
-    add(transformed(box({-0.85f, PillarHeight - 0.8f, -0.85f}, {0.85f, PillarHeight, 0.85f}), sys::translation(c.x, c.y, c.z)),
+    add(transformed(box({-0.85f, PillarHeight - 0.8f, -0.85f}, {0.85f, PillarHeight, 0.85f}),
+                    sys::translation(c.x, c.y, c.z)),
         PillarTile);
   }
   // Torches on every other pillar, facing the middle; braziers behind the fighters.
@@ -207,15 +213,20 @@ ModelSpec makeBackdrop() {
     float a = 22.5f + 45.0f * i;
     Vec3 at = around(a, PillarRing - 0.65f, 3.0f);
     paintWorld(block(at, {0.2f, 0.5f, 0.2f}), iron);
-    paintWorld(transformed(lathe({{0, 0}, {0.22f, 0.15f}, {0.16f, 0.5f}, {0, 0.9f}}, 6), sys::translation(at.x, at.y + 0.3f, at.z)),
+    paintWorld(transformed(lathe({{0, 0}, {0.22f, 0.15f}, {0.16f, 0.5f}, {0, 0.9f}}, 6),
+                           sys::translation(at.x, at.y + 0.3f, at.z)),
                fire);
   }
   for (float x : {-2.0f, 6.0f}) {
     Vec3 at = Centre + Vec3{x, FloorY, 4.0f};
-    paintWorld(transformed(lathe({{0, 0}, {0.35f, 0}, {0.12f, 0.25f}, {0.1f, 0.9f}, {0.5f, 1.1f}, {0.55f, 1.25f}, {0, 1.2f}}, 8),
-                           sys::translation(at.x, at.y, at.z)),
-               iron);
-    paintWorld(transformed(lathe({{0, 0}, {0.45f, 0.1f}, {0.3f, 0.7f}, {0, 1.3f}}, 7), sys::translation(at.x, at.y + 1.2f, at.z)), fire);
+    paintWorld(
+        transformed(
+            lathe({{0, 0}, {0.35f, 0}, {0.12f, 0.25f}, {0.1f, 0.9f}, {0.5f, 1.1f}, {0.55f, 1.25f}, {0, 1.2f}}, 8),
+            sys::translation(at.x, at.y, at.z)),
+        iron);
+    paintWorld(transformed(lathe({{0, 0}, {0.45f, 0.1f}, {0.3f, 0.7f}, {0, 1.3f}}, 7),
+                           sys::translation(at.x, at.y + 1.2f, at.z)),
+               fire);
   }
   // The sealed gate in the north wall: a great arch, its doors glowing with runes.
   {
@@ -243,10 +254,14 @@ ModelSpec makeBackdrop() {
   m.views = {{"OPENING", {3.8f, 1.5f, -10.0f}, {4.5f, 1.0f, 0.0f}},
              {"OPENING CREEP", {3.8f, 1.5f, -4.5f}, {4.5f, 1.0f, 0.0f}},
              {"ORBIT EAST", {9.0f, 1.5f, 0.0f}, {4.5f, 1.0f, 0.0f}},
-             {"ORBIT NORTH-EAST", {4.3f + 4.7f * std::cos(radians(50)), 1.5f, 4.7f * std::sin(radians(50))}, {4.5f, 1.0f, 0.0f}},
+             {"ORBIT NORTH-EAST",
+              {4.3f + 4.7f * std::cos(radians(50)), 1.5f, 4.7f * std::sin(radians(50))},
+              {4.5f, 1.0f, 0.0f}},
              {"TITLE", {3.8f, 1.5f, -4.5f}, {4.5f, 1.0f, 0.0f}},
              {"TITLE TURNING WEST", {3.8f, 1.0f, -4.5f}, {3.7f, 1.0f, -4.5f}},
-             {"TITLE TURNED", {3.8f, 1.0f, -4.5f}, {3.8f + 0.1f * std::cos(radians(260)), 1.0f, -4.5f + 0.1f * std::sin(radians(260))}},
+             {"TITLE TURNED",
+              {3.8f, 1.0f, -4.5f},
+              {3.8f + 0.1f * std::cos(radians(260)), 1.0f, -4.5f + 0.1f * std::sin(radians(260))}},
              {"TITLE TURNING EAST", {3.8f, 1.0f, -4.5f}, {3.9f, 1.0f, -4.5f}},
              {"UP", {3.8f, 1.0f, -4.5f}, {3.8f, 11.0f, -3.0f}}};
   return m;

@@ -19,11 +19,11 @@ struct Beast {
 };
 
 struct BeastSize {
-  float length;      // shoulder to hip along z
-  float shoulderY;   // shoulder height
-  float hipY;        // hip height
-  float width;       // legs either side
-  float frontLeg;    // each of the two front segments
+  float length;     // shoulder to hip along z
+  float shoulderY;  // shoulder height
+  float hipY;       // hip height
+  float width;      // legs either side
+  float frontLeg;   // each of the two front segments
   float hindUpper, hindLower, hindFoot;
 };
 
@@ -62,9 +62,7 @@ Pose dogPose(const ModelSpec& m, const Beast& s, Motion motion, float phase) {
   }
   float wag = std::sin(2 * Pi * phase * 2.0f);
   switch (motion) {
-    case Motion::Idle:
-      p.turn(s.tail, {-55, 25, 0});
-      break;
+    case Motion::Idle: p.turn(s.tail, {-55, 25, 0}); break;
     case Motion::Walk:
       for (int side = 0; side < 2; ++side) {
         float front = std::cos(2 * Pi * (phase + (side ? 0.5f : 0.0f)));
@@ -143,11 +141,8 @@ Pose rabbitPose(const ModelSpec& m, const Beast& s, Motion motion, float phase) 
     }
   };
   switch (motion) {
-    case Motion::Idle:
-      break;
-    case Motion::Walk:
-      stretchOut(std::sin(Pi * phase));
-      break;
+    case Motion::Idle: break;
+    case Motion::Walk: stretchOut(std::sin(Pi * phase)); break;
     case Motion::Attack: {
       float leap = smoothstep(0.15f, 0.5f, phase) * (1.0f - smoothstep(0.6f, 0.95f, phase));
       stretchOut(leap);
@@ -219,12 +214,13 @@ ModelSpec makeDog() {
     m.add(s.hindFoot[side], blob({0, -size.hindFoot, -0.02f}, {0.035f, 0.025f, 0.05f}, 6, 4), paws);
   }
   m.add(s.tail, transformed(limb(0.03f, 0.015f, 0.28f, 6), place({}, {-90, 0, 0})), fur);
-  setMonsterMotion(m, RabbitClips, 0.9f, [s](const ModelSpec& self, Motion motion, float phase) {
-    return dogPose(self, s, motion, phase);
-  }, [](Motion motion, float phase) {
-    if (motion == Motion::Attack) return 0.08f * std::sin(Pi * std::clamp((phase - 0.3f) / 0.4f, 0.0f, 1.0f));
-    return 0.0f;
-  });
+  setMonsterMotion(
+      m, RabbitClips, 0.9f,
+      [s](const ModelSpec& self, Motion motion, float phase) { return dogPose(self, s, motion, phase); },
+      [](Motion motion, float phase) {
+        if (motion == Motion::Attack) return 0.08f * std::sin(Pi * std::clamp((phase - 0.3f) / 0.4f, 0.0f, 1.0f));
+        return 0.0f;
+      });
   return m;
 }
 
@@ -259,7 +255,8 @@ ModelSpec makeRabbit() {
   m.add(s.head, blob({0, -0.07f, -0.15f}, {0.035f, 0.012f, 0.01f}, 6, 3), blood);
   for (int side = 0; side < 2; ++side) {
     // Long ears standing up.
-    m.add(s.ear[side], transformed(limb(0.035f, 0.03f, 0.3f, 7, 1.0f, 0.45f), place({}, {180, 0, side ? -8.0f : 8.0f})), fur);
+    m.add(s.ear[side], transformed(limb(0.035f, 0.03f, 0.3f, 7, 1.0f, 0.45f), place({}, {180, 0, side ? -8.0f : 8.0f})),
+          fur);
     m.add(s.frontUpper[side], limb(0.035f, 0.03f, size.frontLeg, 6), fur);
     m.add(s.frontLower[side], limb(0.03f, 0.028f, size.frontLeg, 6), fur);
     m.add(s.frontLower[side], blob({0, -size.frontLeg - 0.01f, -0.02f}, {0.03f, 0.02f, 0.045f}, 6, 4), fur);
@@ -267,13 +264,15 @@ ModelSpec makeRabbit() {
     m.add(s.hindLower[side], limb(0.04f, 0.03f, size.hindLower, 6), fur);
     m.add(s.hindFoot[side], limb(0.035f, 0.035f, size.hindFoot, 6, 1.0f, 0.7f), fur);
   }
-  setMonsterMotion(m, RabbitClips, 0.9f, [s](const ModelSpec& self, Motion motion, float phase) {
-    return rabbitPose(self, s, motion, phase);
-  }, [](Motion motion, float phase) {
-    if (motion == Motion::Walk) return 0.22f * std::sin(Pi * phase);
-    if (motion == Motion::Attack) return 0.3f * smoothstep(0.15f, 0.5f, phase) * (1.0f - smoothstep(0.6f, 0.95f, phase));
-    return 0.0f;
-  });
+  setMonsterMotion(
+      m, RabbitClips, 0.9f,
+      [s](const ModelSpec& self, Motion motion, float phase) { return rabbitPose(self, s, motion, phase); },
+      [](Motion motion, float phase) {
+        if (motion == Motion::Walk) return 0.22f * std::sin(Pi * phase);
+        if (motion == Motion::Attack)
+          return 0.3f * smoothstep(0.15f, 0.5f, phase) * (1.0f - smoothstep(0.6f, 0.95f, phase));
+        return 0.0f;
+      });
   return m;
 }
 

@@ -39,8 +39,9 @@ ModelSpec makeWizard() {
     if (t.chart.y < 0.08f && t.position.y < 0.4f) return hex(0xc8a040);
     Vec3 q = t.position * 9.0f;
     Vec3 f{q.x - std::floor(q.x) - 0.5f, q.y - std::floor(q.y) - 0.5f, q.z - std::floor(q.z) - 0.5f};
-    uint32_t id = static_cast<uint32_t>(static_cast<int>(std::floor(q.x)) * 73 + static_cast<int>(std::floor(q.y)) * 151 +
-                                        static_cast<int>(std::floor(q.z)) * 283);
+    uint32_t id =
+        static_cast<uint32_t>(static_cast<int>(std::floor(q.x)) * 73 + static_cast<int>(std::floor(q.y)) * 151 +
+                              static_cast<int>(std::floor(q.z)) * 283);
     if ((id * 2654435761u >> 28) < 3 && f.x * f.x + f.y * f.y + f.z * f.z < 0.03f) return hex(0xe8c860);
     return c;
   };
@@ -74,8 +75,10 @@ ModelSpec makeWizard() {
   // The robe, hanging from the hips to just above the floor; wide sleeves.
   m.add(h.hips, robe(0.17f, 0.3f, 0.02f, -size.hip + 0.07f, 0.85f, false), cloth);
   for (int side = 0; side < 2; ++side)
-    m.add(h.forearm[side], turned({{0.11f, -size.forearm * 0.95f}, {0.07f, -size.forearm * 0.4f}, {0.055f, 0.0f}}, 10), cloth);
-  m.add(h.chest, turned({{0.2f, size.neck * 0.8f}, {0.14f, size.neck * 0.97f}}, 12, {}, {}, 1.0f, 0.8f), m.addPaint(paint(hex(0xc8a040), Pattern::Metal)));
+    m.add(h.forearm[side], turned({{0.11f, -size.forearm * 0.95f}, {0.07f, -size.forearm * 0.4f}, {0.055f, 0.0f}}, 10),
+          cloth);
+  m.add(h.chest, turned({{0.2f, size.neck * 0.8f}, {0.14f, size.neck * 0.97f}}, 12, {}, {}, 1.0f, 0.8f),
+        m.addPaint(paint(hex(0xc8a040), Pattern::Metal)));
   // Head, beard and the tall hat.
   m.add(h.head, limb(0.045f, 0.045f, 0.05f, 6), skin);
   m.add(h.head, blob({0, 0.13f, -0.005f}, {0.095f, 0.115f, 0.1f}, 12, 8), face);
@@ -93,9 +96,11 @@ ModelSpec makeWizard() {
   m.add(staff, blob({0, 0.93f, 0}, {0.075f, 0.075f, 0.075f}, 10, 7), orb);
   for (int i = 0; i < 3; ++i) {
     float a = 2 * Pi * i / 3;
-    m.add(staff, horn({{0.02f * std::cos(a), 0.82f, 0.02f * std::sin(a)}, {0.07f * std::cos(a), 0.9f, 0.07f * std::sin(a)},
-                       {0.05f * std::cos(a), 1.0f, 0.05f * std::sin(a)}},
-                      0.015f, 4),
+    m.add(staff,
+          horn({{0.02f * std::cos(a), 0.82f, 0.02f * std::sin(a)},
+                {0.07f * std::cos(a), 0.9f, 0.07f * std::sin(a)},
+                {0.05f * std::cos(a), 1.0f, 0.05f * std::sin(a)}},
+               0.015f, 4),
           wood);
   }
   BruteStyle style;
@@ -132,7 +137,8 @@ ModelSpec makeDeath() {
       }
       if (t.position.z < -0.06f && e < 0.0005f) return hex(0x100808);
     }
-    if (t.position.z < -0.06f && dy < -0.06f && std::fmod(std::fabs(t.position.x) + 0.005f, 0.015f) < 0.004f) return c * 0.35f;
+    if (t.position.z < -0.06f && dy < -0.06f && std::fmod(std::fabs(t.position.x) + 0.005f, 0.015f) < 0.004f)
+      return c * 0.35f;
     return c;
   };
   int face = m.addPaint(skull);
@@ -148,7 +154,8 @@ ModelSpec makeDeath() {
   // The robe, hanging in rags a little above the floor; no feet beneath it.
   m.add(h.hips, robe(0.19f, 0.34f, 0.03f, -size.hip + 0.16f, 0.9f, true), cloth);
   for (int side = 0; side < 2; ++side) {
-    m.add(h.forearm[side], turned({{0.1f, -size.forearm * 0.9f}, {0.075f, -size.forearm * 0.4f}, {0.06f, 0.0f}}, 10), cloth);
+    m.add(h.forearm[side], turned({{0.1f, -size.forearm * 0.9f}, {0.075f, -size.forearm * 0.4f}, {0.06f, 0.0f}}, 10),
+          cloth);
     for (int f = 0; f < 3; ++f)
       m.add(h.hand[side], spike({(f - 1) * 0.018f, -0.07f, 0}, {(f - 1) * 0.025f, -0.15f, -0.03f}, 0.01f, 4), bone);
   }
@@ -190,7 +197,9 @@ ModelSpec makeDeath() {
   style.weaponUpright = true;
   setMonsterMotion(
       m, CommonClips, 1.0f,
-      [h, style](const ModelSpec& self, Motion motion, float phase) { return brutePose(self, h, style, motion, phase); },
+      [h, style](const ModelSpec& self, Motion motion, float phase) {
+        return brutePose(self, h, style, motion, phase);
+      },
       [](Motion motion, float phase) {
         // Floats, bobbing as it goes; lies on the floor once it has sunk.
         switch (motion) {

@@ -9,9 +9,9 @@ namespace modelgen {
 
 namespace {
 
-constexpr float Jamb = 0.14f;     // width of the stone frame's sides
-constexpr float Lintel = 0.22f;   // height of its top
-constexpr float Swing = 95.0f;    // degrees a leaf turns to open
+constexpr float Jamb = 0.14f;    // width of the stone frame's sides
+constexpr float Lintel = 0.22f;  // height of its top
+constexpr float Swing = 95.0f;   // degrees a leaf turns to open
 
 void addLeaf(ModelSpec& m, int leaf, float dir, int wood, int iron) {
   // The leaf runs from its hinge (the joint's origin) toward the middle of the gap.
@@ -37,7 +37,8 @@ void addLeaf(ModelSpec& m, int leaf, float dir, int wood, int iron) {
     }
     m.add(leaf, sweep(ring, radii, 6), iron);
     // The boss the ring hangs from, standing out of the face.
-    m.add(leaf, transformed(cylinder(0.04f, 0.04f, 0.0f, 0.03f, 8), place({hx, 1.0f, z}, {z < 0 ? -90.0f : 90.0f, 0, 0})),
+    m.add(leaf,
+          transformed(cylinder(0.04f, 0.04f, 0.0f, 0.03f, 8), place({hx, 1.0f, z}, {z < 0 ? -90.0f : 90.0f, 0, 0})),
           iron);
   }
 }

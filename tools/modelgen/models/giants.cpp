@@ -62,7 +62,9 @@ ModelSpec makeGolemLook(const GolemLook& g) {
     // Crags of rock along the shoulders and back.
     for (int i = 0; i < 5; ++i) {
       float x = -0.3f + 0.15f * i;
-      m.add(h.chest, spike({x, 0.5f + 0.05f * std::fabs(x), 0.08f}, {x * 1.3f, 0.78f - 0.25f * std::fabs(x), 0.2f}, 0.07f, 5), body);
+      m.add(h.chest,
+            spike({x, 0.5f + 0.05f * std::fabs(x), 0.08f}, {x * 1.3f, 0.78f - 0.25f * std::fabs(x), 0.2f}, 0.07f, 5),
+            body);
     }
   }
   for (int side = 0; side < 2; ++side) {
@@ -115,7 +117,8 @@ ModelSpec makeGiant() {
         return hex(0xffe060);
       }
     if (t.position.z < -0.08f && std::fabs(dy - 0.03f) < 0.012f && std::fabs(t.position.x) < 0.09f) return c * 0.5f;
-    if (t.position.z < -0.08f && std::fabs(dy + 0.08f) < 0.015f && std::fabs(t.position.x) < 0.05f) return hex(0x2a1208);
+    if (t.position.z < -0.08f && std::fabs(dy + 0.08f) < 0.015f && std::fabs(t.position.x) < 0.05f)
+      return hex(0x2a1208);
     return c;
   };
   int face = m.addPaint(facePaint);
@@ -143,7 +146,10 @@ ModelSpec makeGiant() {
   // A great belly, a loincloth, a pelt over the left shoulder.
   m.add(h.chest, blob({0, 0.12f, -0.06f}, {0.28f, 0.26f, 0.24f}, 12, 8), skin);
   m.add(h.hips, turned({{0.3f, -0.34f}, {0.28f, -0.15f}, {0.26f, 0.02f}}, 12, {}, {}, 1.0f, 0.85f), loin);
-  m.add(h.chest, transformed(blob({0, 0, 0}, {0.2f, 0.1f, 0.22f}, 10, 6), place({0.16f, size.shoulderY + 0.04f, 0}, {0, 0, -20})), fur);
+  m.add(
+      h.chest,
+      transformed(blob({0, 0, 0}, {0.2f, 0.1f, 0.22f}, 10, 6), place({0.16f, size.shoulderY + 0.04f, 0}, {0, 0, -20})),
+      fur);
   // A small head with tusks and a heavy brow.
   m.add(h.head, limb(0.08f, 0.08f, 0.06f, 8), skin);
   m.add(h.head, blob({0, 0.13f, -0.02f}, {0.12f, 0.14f, 0.13f}, 12, 8), face);
@@ -151,11 +157,16 @@ ModelSpec makeGiant() {
   for (float x : {-0.13f, 0.13f}) m.add(h.head, blob({x, 0.15f, 0}, {0.025f, 0.05f, 0.035f}, 6, 4), skin);
   // The club, hanging from the right fist.
   int club = m.joint("Club", h.hand[Right], {0, -0.07f, 0});
-  m.add(club, turned({{0, 0.1f}, {0.04f, 0.08f}, {0.045f, -0.2f}, {0.1f, -0.75f}, {0.12f, -0.95f}, {0.08f, -1.05f}, {0, -1.07f}}, 9),
+  m.add(club,
+        turned(
+            {{0, 0.1f}, {0.04f, 0.08f}, {0.045f, -0.2f}, {0.1f, -0.75f}, {0.12f, -0.95f}, {0.08f, -1.05f}, {0, -1.07f}},
+            9),
         wood);
   for (int i = 0; i < 7; ++i) {
     float a = 2 * Pi * i / 7, y = -0.7f - 0.04f * (i % 3) * 2;
-    m.add(club, spike({0.1f * std::cos(a), y, 0.1f * std::sin(a)}, {0.18f * std::cos(a), y - 0.03f, 0.18f * std::sin(a)}, 0.025f, 4),
+    m.add(club,
+          spike({0.1f * std::cos(a), y, 0.1f * std::sin(a)}, {0.18f * std::cos(a), y - 0.03f, 0.18f * std::sin(a)},
+                0.025f, 4),
           tusk);
   }
   BruteStyle style;
@@ -228,17 +239,19 @@ ModelSpec makeSatan() {
     std::vector<Vec3> path;
     for (int i = 0; i <= 7; ++i) {
       float t = i / 7.0f;
-      path.push_back({x * (0.06f + 0.16f * t), 0.2f + 0.12f * t + 0.1f * std::sin(Pi * t), 0.02f + 0.18f * t - 0.28f * t * t});
+      path.push_back(
+          {x * (0.06f + 0.16f * t), 0.2f + 0.12f * t + 0.1f * std::sin(Pi * t), 0.02f + 0.18f * t - 0.28f * t * t});
     }
     m.add(h.head, horn(path, 0.05f, 6), hornPaint);
     for (int f = 0; f < 3; ++f)
-      m.add(h.hand[side], spike({(f - 1) * 0.025f, -0.09f, 0}, {(f - 1) * 0.035f, -0.19f, -0.04f}, 0.014f, 4), hornPaint);
+      m.add(h.hand[side], spike({(f - 1) * 0.025f, -0.09f, 0}, {(f - 1) * 0.035f, -0.19f, -0.04f}, 0.014f, 4),
+            hornPaint);
   }
   // Wings folded half open behind the shoulders.
   for (int side = 0; side < 2; ++side) {
     float x = h.sideX(static_cast<Side>(side));
     int j = m.joint(side == Right ? "WingR" : "WingL", h.chest, {x * 0.1f, size.neck * 0.8f, 0.12f});
-    std::vector<Vec2> outline = {{0.0f, 0.0f}, {0.25f, 0.35f}, {0.7f, 0.5f}, {0.85f, 0.42f}, {0.72f, 0.1f},
+    std::vector<Vec2> outline = {{0.0f, 0.0f},    {0.25f, 0.35f},  {0.7f, 0.5f},    {0.85f, 0.42f}, {0.72f, 0.1f},
                                  {0.62f, -0.25f}, {0.45f, -0.05f}, {0.32f, -0.35f}, {0.18f, -0.1f}, {0.05f, -0.3f}};
     for (auto& p : outline) p.x *= x;
     sys::Matrix spread = place({}, {0, x * 25.0f, 0});
@@ -266,9 +279,9 @@ ModelSpec makeSatan() {
   style.fall = BruteStyle::Fall::Forward;
   int wingR = m.find("WingR"), wingL = m.find("WingL"), tailJoint = tail;
   style.extra = [wingR, wingL, tailJoint](Poser& p, Motion motion, float phase) {
-    float beat = motion == Motion::Walk ? 10 * std::sin(2 * Pi * phase)
-               : motion == Motion::Attack ? 35 * std::sin(Pi * phase)
-               : 0;
+    float beat = motion == Motion::Walk     ? 10 * std::sin(2 * Pi * phase)
+                 : motion == Motion::Attack ? 35 * std::sin(Pi * phase)
+                                            : 0;
     p.turn(wingR, {0, -beat, 0});
     p.turn(wingL, {0, beat, 0});
     if (motion == Motion::Die) {

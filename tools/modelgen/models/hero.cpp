@@ -18,10 +18,10 @@ struct HeroLook {
   bool shining;  // the knight's look: polished plate, a lit blade, a circlet
 };
 
-const HeroLook Plain{"hero",          hex(0x2f4f94), hex(0x9ea3ab), hex(0x6b4a2a), hex(0x9c2424),
+const HeroLook Plain{"hero",        hex(0x2f4f94), hex(0x9ea3ab), hex(0x6b4a2a), hex(0x9c2424),
                      hex(0x5a1414), hex(0x5b4332), hex(0x3d2818), hex(0xe4b48c), hex(0x6e3b1c),
                      hex(0xc8ccd4), hex(0x7a2a22), hex(0xd8b45a), false};
-const HeroLook Shining{"hero2",        hex(0xe8e4da), hex(0xe6d48a), hex(0xb8902e), hex(0x2a4fb8),
+const HeroLook Shining{"hero2",       hex(0xe8e4da), hex(0xe6d48a), hex(0xb8902e), hex(0x2a4fb8),
                        hex(0xe8e2d0), hex(0x3c3a48), hex(0x8a7a50), hex(0xe4b48c), hex(0x6e3b1c),
                        hex(0xd8f0ff), hex(0x2a4fb8), hex(0xf0d878), true};
 
@@ -87,13 +87,16 @@ HeroRig buildHero(ModelSpec& m, const HeroLook& look) {
   m.add(h.hips, turned({{0.158f, -0.01f}, {0.162f, 0.02f}, {0.158f, 0.06f}}, 14, {}, {}, 1.0f, 0.8f), trim);
   m.add(h.hips, turned({{0.19f, -0.22f}, {0.175f, -0.1f}, {0.158f, -0.01f}}, 14, {}, {}, 1.0f, 0.82f), tunic);
   // Chest: tunic, breastplate, shoulder guards.
-  m.add(h.chest, turned({{0, -0.02f}, {0.15f, -0.02f}, {0.165f, 0.12f}, {0.185f, 0.27f}, {0.165f, 0.35f},
-                         {0.09f, 0.40f}, {0, 0.41f}},
-                        12, {}, {}, 1.0f, 0.72f),
-        tunic);
-  m.add(h.chest, turned({{0.172f, 0.11f}, {0.196f, 0.22f}, {0.19f, 0.31f}, {0.13f, 0.385f}}, 12, {0, 0, -0.005f},
-                        {}, 1.0f, 0.76f),
-        armour);
+  m.add(
+      h.chest,
+      turned(
+          {{0, -0.02f}, {0.15f, -0.02f}, {0.165f, 0.12f}, {0.185f, 0.27f}, {0.165f, 0.35f}, {0.09f, 0.40f}, {0, 0.41f}},
+          12, {}, {}, 1.0f, 0.72f),
+      tunic);
+  m.add(
+      h.chest,
+      turned({{0.172f, 0.11f}, {0.196f, 0.22f}, {0.19f, 0.31f}, {0.13f, 0.385f}}, 12, {0, 0, -0.005f}, {}, 1.0f, 0.76f),
+      armour);
   for (int side = 0; side < 2; ++side) {
     float x = h.sideX(static_cast<Side>(side));
     m.add(h.chest, blob({x * 0.205f, 0.355f, 0}, {0.095f, 0.07f, 0.095f}, 10, 6), armour);
@@ -103,7 +106,7 @@ HeroRig buildHero(ModelSpec& m, const HeroLook& look) {
     m.add(h.chest, turned({{0.1f, 0.37f}, {0.11f, 0.44f}}, 10, {}, {}, 1.0f, 0.9f), trim);
   }
   // Head: face and hair painted on, a crest of hair spikes.
-  m.add(h.head, limb(0.05f, 0.05f, 0.06f, 8) , skin);
+  m.add(h.head, limb(0.05f, 0.05f, 0.06f, 8), skin);
   m.add(h.head, blob({0, HeadCentreY, 0}, {0.105f, 0.12f, 0.11f}, 14, 10), face);
   for (int i = 0; i < 7; ++i) {
     float a = -0.9f + 0.3f * i;
@@ -127,8 +130,8 @@ HeroRig buildHero(ModelSpec& m, const HeroLook& look) {
   for (int side = 0; side < 2; ++side) {
     m.add(h.thigh[side], limb(0.072f, 0.056f, size.thigh, 8), trousers);
     m.add(h.shin[side], limb(0.056f, 0.046f, size.shin * 0.45f, 8), trousers);
-    m.add(h.shin[side],
-          turned({{0.05f, -size.shin}, {0.058f, -size.shin * 0.6f}, {0.064f, -size.shin * 0.42f}}, 8, {}), boots);
+    m.add(h.shin[side], turned({{0.05f, -size.shin}, {0.058f, -size.shin * 0.6f}, {0.064f, -size.shin * 0.42f}}, 8, {}),
+          boots);
     m.add(h.foot[side], block({0, -0.028f, -0.05f}, {0.094f, 0.066f, 0.22f}), boots);
   }
   // Sword, held in the right fist; its blade runs along -z from the fist.
@@ -136,22 +139,25 @@ HeroRig buildHero(ModelSpec& m, const HeroLook& look) {
   m.add(r.sword, transformed(cylinder(0.019f, 0.019f, -0.07f, 0.07f, 6), place({}, {90, 0, 0})), trim);
   m.add(r.sword, block({0, 0, -0.085f}, {0.2f, 0.03f, 0.035f}), look.shining ? trim : armour);
   m.add(r.sword, blob({0, 0, 0.085f}, {0.03f, 0.03f, 0.03f}, 6, 4), look.shining ? trim : armour);
-  m.add(r.sword, slab({{0.0f, 0.042f}, {0.74f, 0.036f}, {0.84f, 0.0f}, {0.74f, -0.036f}, {0.0f, -0.042f}}, 0.016f,
-                      {0, 0, -0.1f}, {0, 90, 0}),
+  m.add(r.sword,
+        slab({{0.0f, 0.042f}, {0.74f, 0.036f}, {0.84f, 0.0f}, {0.74f, -0.036f}, {0.0f, -0.042f}}, 0.016f, {0, 0, -0.1f},
+             {0, 90, 0}),
         blade);
   // Shield on the outside of the left forearm, facing out (+x).
   r.shield = m.joint("Shield", h.forearm[Left], {0.07f, -0.15f, 0});
-  m.add(r.shield, turned({{0.0f, 0.05f}, {0.09f, 0.043f}, {0.17f, 0.022f}, {0.215f, 0.004f}, {0.215f, -0.012f},
-                          {0.0f, -0.012f}},
-                         16, {}, {0, 0, -90}),
+  m.add(r.shield,
+        turned({{0.0f, 0.05f}, {0.09f, 0.043f}, {0.17f, 0.022f}, {0.215f, 0.004f}, {0.215f, -0.012f}, {0.0f, -0.012f}},
+               16, {}, {0, 0, -90}),
         shieldFace);
   // Cape, from the shoulders down the back.
   r.cape = m.joint("Cape", h.chest, {0, 0.37f, 0.1f});
-  m.add(r.cape, {grid(7, 9, [](int row, int col) {
-          float v = row / 6.0f, u = col / 8.0f - 0.5f;
-          float half = 0.16f + 0.12f * v;
-          return Vec3{u * 2.0f * half, -0.95f * v, 0.02f + 0.18f * v * v + 0.05f * std::cos(u * Pi) - 0.05f};
-        })},
+  m.add(r.cape,
+        {grid(7, 9,
+              [](int row, int col) {
+                float v = row / 6.0f, u = col / 8.0f - 0.5f;
+                float half = 0.16f + 0.12f * v;
+                return Vec3{u * 2.0f * half, -0.95f * v, 0.02f + 0.18f * v * v + 0.05f * std::cos(u * Pi) - 0.05f};
+              })},
         cape);
   return r;
 }
@@ -329,37 +335,124 @@ Pose heroPose(const ModelSpec& m, const HeroRig& r, int time) {
     };
     if (start == 50) {  // Slash: a wide sweep from right to left
       switch (k) {
-        case 1: swordArm(p, r, {-0.8f, 0.35f, 0.5f}, {-0.6f, 0.9f, 0.3f}, {40, 0, 0}); p.turn(h.chest, {0, 35, 0}); break;
-        case 2: stepLunge(p, r, 0.7f); swordArm(p, r, {-1, 0.2f, 0.1f}, {-0.6f, 0.3f, -0.8f}, {10, 0, 0}); p.turn(h.chest, {-8, 25, 0}); break;
-        case 3: stepLunge(p, r, 1.0f); swordArm(p, r, {-0.2f, 0.05f, -1}, {0.2f, 0.0f, -1}, {-5, -60, 0}); p.turn(h.chest, {-12, -5, 0}); break;
-        case 4: stepLunge(p, r, 1.0f); swordArm(p, r, {0.6f, -0.1f, -0.8f}, {0.9f, -0.1f, -0.3f}, {-5, -70, 0}); p.turn(h.chest, {-12, -35, 0}); break;
-        case 5: stepLunge(p, r, 0.95f); swordArm(p, r, {0.65f, -0.25f, -0.7f}, {0.95f, -0.25f, -0.1f}, {-10, -70, 0}); p.turn(h.chest, {-10, -40, 0}); break;
-        case 6: recover(0.8f); swordArm(p, r, {0.4f, -0.6f, -0.6f}, {0.6f, -0.5f, -0.5f}, {-20, -40, 0}); p.turn(h.chest, {-8, -28, 0}); break;
-        case 7: recover(0.55f); swordArm(p, r, {0.0f, -0.8f, -0.5f}, {0.1f, -0.4f, -0.9f}, {-20, -10, 0}); p.turn(h.chest, {-5, -12, 0}); break;
-        case 8: recover(0.3f); p.turn(h.chest, {-2, -4, 0}); break;
+        case 1:
+          swordArm(p, r, {-0.8f, 0.35f, 0.5f}, {-0.6f, 0.9f, 0.3f}, {40, 0, 0});
+          p.turn(h.chest, {0, 35, 0});
+          break;
+        case 2:
+          stepLunge(p, r, 0.7f);
+          swordArm(p, r, {-1, 0.2f, 0.1f}, {-0.6f, 0.3f, -0.8f}, {10, 0, 0});
+          p.turn(h.chest, {-8, 25, 0});
+          break;
+        case 3:
+          stepLunge(p, r, 1.0f);
+          swordArm(p, r, {-0.2f, 0.05f, -1}, {0.2f, 0.0f, -1}, {-5, -60, 0});
+          p.turn(h.chest, {-12, -5, 0});
+          break;
+        case 4:
+          stepLunge(p, r, 1.0f);
+          swordArm(p, r, {0.6f, -0.1f, -0.8f}, {0.9f, -0.1f, -0.3f}, {-5, -70, 0});
+          p.turn(h.chest, {-12, -35, 0});
+          break;
+        case 5:
+          stepLunge(p, r, 0.95f);
+          swordArm(p, r, {0.65f, -0.25f, -0.7f}, {0.95f, -0.25f, -0.1f}, {-10, -70, 0});
+          p.turn(h.chest, {-10, -40, 0});
+          break;
+        case 6:
+          recover(0.8f);
+          swordArm(p, r, {0.4f, -0.6f, -0.6f}, {0.6f, -0.5f, -0.5f}, {-20, -40, 0});
+          p.turn(h.chest, {-8, -28, 0});
+          break;
+        case 7:
+          recover(0.55f);
+          swordArm(p, r, {0.0f, -0.8f, -0.5f}, {0.1f, -0.4f, -0.9f}, {-20, -10, 0});
+          p.turn(h.chest, {-5, -12, 0});
+          break;
+        case 8:
+          recover(0.3f);
+          p.turn(h.chest, {-2, -4, 0});
+          break;
         case 9: recover(0.1f); break;
       }
     } else if (start == 60) {  // RunSlash: a leaping blow from overhead, the blade in line with the arm
       switch (k) {
-        case 1: p.shift(h.root, {0, 0, 0.05f}); swordArm(p, r, {-0.3f, 1, 0.4f}, {-0.1f, 0.5f, 1}, {-70, 0, 0}); p.turn(h.chest, {12, 10, 0}); p.turn(h.head, {-8, 0, 0}); break;
-        case 2: stepLunge(p, r, 0.8f); swordArm(p, r, {-0.2f, 1, -0.1f}, {-0.05f, 1, 0.2f}, {-80, 0, 0}); p.turn(h.chest, {-4, 6, 0}); break;
-        case 3: stepLunge(p, r, 1.1f); swordArm(p, r, {-0.15f, 0.45f, -1}, {-0.05f, 0.3f, -1}, {-85, 0, 0}); p.turn(h.chest, {-22, 0, 0}); break;
-        case 4: stepLunge(p, r, 1.1f); swordArm(p, r, {-0.1f, -0.4f, -1}, {0, -0.55f, -1}, {-80, 0, 0}); p.turn(h.chest, {-32, 0, 0}); break;
-        case 5: stepLunge(p, r, 1.05f); swordArm(p, r, {-0.1f, -0.5f, -0.9f}, {0, -0.65f, -0.8f}, {-75, 0, 0}); p.turn(h.chest, {-32, 0, 0}); break;
-        case 6: recover(0.9f); swordArm(p, r, {-0.1f, -0.6f, -0.7f}, {0, -0.6f, -0.8f}, {-60, 0, 0}); p.turn(h.chest, {-22, 0, 0}); break;
-        case 7: recover(0.6f); p.turn(h.chest, {-12, 0, 0}); break;
-        case 8: recover(0.35f); p.turn(h.chest, {-5, 0, 0}); break;
+        case 1:
+          p.shift(h.root, {0, 0, 0.05f});
+          swordArm(p, r, {-0.3f, 1, 0.4f}, {-0.1f, 0.5f, 1}, {-70, 0, 0});
+          p.turn(h.chest, {12, 10, 0});
+          p.turn(h.head, {-8, 0, 0});
+          break;
+        case 2:
+          stepLunge(p, r, 0.8f);
+          swordArm(p, r, {-0.2f, 1, -0.1f}, {-0.05f, 1, 0.2f}, {-80, 0, 0});
+          p.turn(h.chest, {-4, 6, 0});
+          break;
+        case 3:
+          stepLunge(p, r, 1.1f);
+          swordArm(p, r, {-0.15f, 0.45f, -1}, {-0.05f, 0.3f, -1}, {-85, 0, 0});
+          p.turn(h.chest, {-22, 0, 0});
+          break;
+        case 4:
+          stepLunge(p, r, 1.1f);
+          swordArm(p, r, {-0.1f, -0.4f, -1}, {0, -0.55f, -1}, {-80, 0, 0});
+          p.turn(h.chest, {-32, 0, 0});
+          break;
+        case 5:
+          stepLunge(p, r, 1.05f);
+          swordArm(p, r, {-0.1f, -0.5f, -0.9f}, {0, -0.65f, -0.8f}, {-75, 0, 0});
+          p.turn(h.chest, {-32, 0, 0});
+          break;
+        case 6:
+          recover(0.9f);
+          swordArm(p, r, {-0.1f, -0.6f, -0.7f}, {0, -0.6f, -0.8f}, {-60, 0, 0});
+          p.turn(h.chest, {-22, 0, 0});
+          break;
+        case 7:
+          recover(0.6f);
+          p.turn(h.chest, {-12, 0, 0});
+          break;
+        case 8:
+          recover(0.35f);
+          p.turn(h.chest, {-5, 0, 0});
+          break;
         case 9: recover(0.12f); break;
       }
     } else {  // WalkSlash: a rising cut from low left to high right
       switch (k) {
-        case 1: swordArm(p, r, {0.55f, -0.8f, 0.1f}, {0.8f, -0.7f, 0.2f}, {-80, 0, 0}); p.turn(h.chest, {-6, -32, 0}); break;
-        case 2: stepLunge(p, r, 0.7f); swordArm(p, r, {0.5f, -0.7f, -0.5f}, {0.6f, -0.6f, -0.8f}, {-85, 0, 0}); p.turn(h.chest, {-10, -22, 0}); break;
-        case 3: stepLunge(p, r, 1.0f); swordArm(p, r, {-0.05f, -0.1f, -1}, {-0.1f, 0.0f, -1}, {-85, 0, 0}); p.turn(h.chest, {-12, 0, 0}); break;
-        case 4: stepLunge(p, r, 1.0f); swordArm(p, r, {-0.7f, 0.5f, -0.6f}, {-0.7f, 0.8f, -0.4f}, {-80, 0, 0}); p.turn(h.chest, {-6, 28, 0}); break;
-        case 5: stepLunge(p, r, 0.95f); swordArm(p, r, {-0.7f, 0.65f, -0.4f}, {-0.6f, 1, -0.2f}, {-75, 0, 0}); p.turn(h.chest, {-4, 32, 0}); break;
-        case 6: recover(0.8f); swordArm(p, r, {-0.6f, 0.3f, -0.4f}, {-0.4f, 0.5f, -0.6f}, {-50, 0, 0}); p.turn(h.chest, {-4, 20, 0}); break;
-        case 7: recover(0.55f); p.turn(h.chest, {-2, 10, 0}); break;
+        case 1:
+          swordArm(p, r, {0.55f, -0.8f, 0.1f}, {0.8f, -0.7f, 0.2f}, {-80, 0, 0});
+          p.turn(h.chest, {-6, -32, 0});
+          break;
+        case 2:
+          stepLunge(p, r, 0.7f);
+          swordArm(p, r, {0.5f, -0.7f, -0.5f}, {0.6f, -0.6f, -0.8f}, {-85, 0, 0});
+          p.turn(h.chest, {-10, -22, 0});
+          break;
+        case 3:
+          stepLunge(p, r, 1.0f);
+          swordArm(p, r, {-0.05f, -0.1f, -1}, {-0.1f, 0.0f, -1}, {-85, 0, 0});
+          p.turn(h.chest, {-12, 0, 0});
+          break;
+        case 4:
+          stepLunge(p, r, 1.0f);
+          swordArm(p, r, {-0.7f, 0.5f, -0.6f}, {-0.7f, 0.8f, -0.4f}, {-80, 0, 0});
+          p.turn(h.chest, {-6, 28, 0});
+          break;
+        case 5:
+          stepLunge(p, r, 0.95f);
+          swordArm(p, r, {-0.7f, 0.65f, -0.4f}, {-0.6f, 1, -0.2f}, {-75, 0, 0});
+          p.turn(h.chest, {-4, 32, 0});
+          break;
+        case 6:
+          recover(0.8f);
+          swordArm(p, r, {-0.6f, 0.3f, -0.4f}, {-0.4f, 0.5f, -0.6f}, {-50, 0, 0});
+          p.turn(h.chest, {-4, 20, 0});
+          break;
+        case 7:
+          recover(0.55f);
+          p.turn(h.chest, {-2, 10, 0});
+          break;
         case 8: recover(0.3f); break;
         case 9: recover(0.1f); break;
       }
@@ -378,9 +471,8 @@ ModelSpec makeHeroLook(const HeroLook& look) {
   m.name = look.name;
   m.textureSize = 512;
   HeroRig rig = buildHero(m, look);
-  m.clips = {{"STAND", 0, 2},      {"WALK", 12, 18},      {"RUN", 22, 28},       {"HURT", 30, 32},
-             {"DEATH", 32, 37},    {"GUARD", 47, 49},     {"SLASH", 50, 60},     {"RUNSLASH", 60, 70},
-             {"WALKSLASH", 70, 80}};
+  m.clips = {{"STAND", 0, 2},   {"WALK", 12, 18},  {"RUN", 22, 28},      {"HURT", 30, 32},     {"DEATH", 32, 37},
+             {"GUARD", 47, 49}, {"SLASH", 50, 60}, {"RUNSLASH", 60, 70}, {"WALKSLASH", 70, 80}};
   // One more key past WalkSlash: its last frame is drawn a little after 80.
   m.keyTimes = keyTimesOf(m.clips, {81});
   m.pose = [rig](const ModelSpec& self, int time) { return heroPose(self, rig, time); };

@@ -50,7 +50,8 @@ ModelSpec makeKnightLook(const KnightLook& k) {
   tabard.decal = [emblem, s](const Texel& t, Rgb c, bool&) {
     // A cross on the front of the surcoat.
     float x = t.position.x / s, y = t.position.y / s;
-    if (t.position.z < 0 && ((std::fabs(x) < 0.025f && y > 1.05f && y < 1.28f) || (std::fabs(y - 1.2f) < 0.022f && std::fabs(x) < 0.08f)))
+    if (t.position.z < 0 &&
+        ((std::fabs(x) < 0.025f && y > 1.05f && y < 1.28f) || (std::fabs(y - 1.2f) < 0.022f && std::fabs(x) < 0.08f)))
       return emblem;
     return c;
   };
@@ -72,24 +73,32 @@ ModelSpec makeKnightLook(const KnightLook& k) {
   look.footLength = 0.24f * s;
   addBody(m, h, look);
   // Surcoat over the chest and a skirt of plates at the hips.
-  m.add(h.chest, turned({{0.17f * s, -0.02f}, {0.19f * s, 0.15f * s}, {0.205f * s, 0.3f * s}}, 12, {}, {}, 1.0f, 0.76f), cloth);
-  m.add(h.hips, turned({{0.22f * s, -0.2f * s}, {0.2f * s, -0.1f * s}, {0.17f * s, 0.0f}}, 12, {}, {}, 1.0f, 0.85f), cloth);
+  m.add(h.chest, turned({{0.17f * s, -0.02f}, {0.19f * s, 0.15f * s}, {0.205f * s, 0.3f * s}}, 12, {}, {}, 1.0f, 0.76f),
+        cloth);
+  m.add(h.hips, turned({{0.22f * s, -0.2f * s}, {0.2f * s, -0.1f * s}, {0.17f * s, 0.0f}}, 12, {}, {}, 1.0f, 0.85f),
+        cloth);
   m.add(h.hips, turned({{0.172f * s, -0.01f}, {0.175f * s, 0.04f * s}}, 12, {}, {}, 1.0f, 0.8f), trim);
   // Pauldrons, knee and elbow cops.
   for (int side = 0; side < 2; ++side) {
     float x = h.sideX(static_cast<Side>(side));
-    m.add(h.upperArm[side], blob({x * 0.02f * s, 0.01f, 0}, Vec3{0.1f, 0.08f, 0.1f} * s * (k.boss ? 1.35f : 1.0f), 10, 6), plate);
+    m.add(h.upperArm[side],
+          blob({x * 0.02f * s, 0.01f, 0}, Vec3{0.1f, 0.08f, 0.1f} * s * (k.boss ? 1.35f : 1.0f), 10, 6), plate);
     if (k.boss)
       for (int i = 0; i < 3; ++i)
-        m.add(h.upperArm[side], spike({x * (0.05f + 0.03f * i) * s, 0.06f * s, (i - 1) * 0.05f * s},
-                                      {x * (0.12f + 0.05f * i) * s, 0.2f * s, (i - 1) * 0.07f * s}, 0.03f * s, 5),
+        m.add(h.upperArm[side],
+              spike({x * (0.05f + 0.03f * i) * s, 0.06f * s, (i - 1) * 0.05f * s},
+                    {x * (0.12f + 0.05f * i) * s, 0.2f * s, (i - 1) * 0.07f * s}, 0.03f * s, 5),
               trim);
     m.add(h.forearm[side], blob({0, 0, 0}, Vec3{0.065f, 0.06f, 0.07f} * s, 8, 5), trim);
     m.add(h.shin[side], blob({0, 0, -0.02f * s}, Vec3{0.075f, 0.07f, 0.07f} * s, 8, 5), trim);
   }
   // The helm.
   float slit = 0.13f * s;
-  Shape helm = turned({{0, -0.01f}, {0.105f * s, 0.0f}, {0.115f * s, 0.1f * s}, {0.11f * s, 0.19f * s}, {0.07f * s, 0.245f * s},
+  Shape helm = turned({{0, -0.01f},
+                       {0.105f * s, 0.0f},
+                       {0.115f * s, 0.1f * s},
+                       {0.11f * s, 0.19f * s},
+                       {0.07f * s, 0.245f * s},
                        {0, 0.26f * s}},
                       12);
   m.add(h.head, helm, m.addPaint(helmPaint(k.plate, size.hip + size.spine + size.neck + slit, k.eyes, k.boss)));
@@ -103,19 +112,23 @@ ModelSpec makeKnightLook(const KnightLook& k) {
         float t = i / 6.0f;
         path.push_back(Vec3{x * (0.09f + 0.2f * t), 0.17f + 0.05f * t + 0.22f * t * t, 0.02f - 0.06f * t} * s);
       }
-      m.add(h.head, horn(path, 0.045f * s, 6), m.addPaint(paint(hex(0xd8c8a0), Pattern::Bone, hex(0x6a5a3a), 0.2f, 8.0f)));
+      m.add(h.head, horn(path, 0.045f * s, 6),
+            m.addPaint(paint(hex(0xd8c8a0), Pattern::Bone, hex(0x6a5a3a), 0.2f, 8.0f)));
     }
   } else {
     // A plume along the crest.
     for (int i = 0; i < 5; ++i)
-      m.add(h.head, spike({0, 0.22f * s, (-0.06f + 0.04f * i) * s}, {0, (0.36f - 0.02f * i) * s, (0.02f + 0.07f * i) * s}, 0.035f * s, 5),
+      m.add(h.head,
+            spike({0, 0.22f * s, (-0.06f + 0.04f * i) * s}, {0, (0.36f - 0.02f * i) * s, (0.02f + 0.07f * i) * s},
+                  0.035f * s, 5),
             m.addPaint(paint(k.cloth * 1.2f, Pattern::Fur, k.cloth * 0.7f, 0.2f, 8.0f)));
   }
   // The sword, hanging along -y from the right fist.
   int sword = m.joint("Sword", h.hand[Right], {0, -0.045f * s, 0});
   float blade = k.boss ? 1.15f : 0.78f;
   float width = k.boss ? 0.07f : 0.04f;
-  m.add(sword, cylinder(0.02f * s, 0.02f * s, -0.02f, (k.boss ? 0.22f : 0.1f) * s, 6), m.addPaint(paint(hex(0x3a2418), Pattern::Leather)));
+  m.add(sword, cylinder(0.02f * s, 0.02f * s, -0.02f, (k.boss ? 0.22f : 0.1f) * s, 6),
+        m.addPaint(paint(hex(0x3a2418), Pattern::Leather)));
   m.add(sword, block({0, -0.04f * s, 0}, Vec3{k.boss ? 0.32f : 0.22f, 0.035f, 0.045f} * s), trim);
   Paint bladePaint = paint(k.blade, Pattern::Metal, {}, 0.08f, 10.0f);
   if (k.boss) {
@@ -152,21 +165,26 @@ ModelSpec makeKnightLook(const KnightLook& k) {
     face.decal = [rim, mark](const Texel& t, Rgb c, bool&) {
       float u = t.chart.x, v = t.chart.y;
       if (u < 0.07f || u > 0.93f || v < 0.05f) return rim;
-      if ((std::fabs(u - 0.5f) < 0.07f && v < 0.8f) || (std::fabs(v - 0.3f) < 0.06f && u > 0.2f && u < 0.8f)) return mark;
+      if ((std::fabs(u - 0.5f) < 0.07f && v < 0.8f) || (std::fabs(v - 0.3f) < 0.06f && u > 0.2f && u < 0.8f))
+        return mark;
       return c;
     };
     int facePaint = m.addPaint(face);
-    Shape kite = slab({{-0.16f, 0.2f}, {0.16f, 0.2f}, {0.15f, -0.05f}, {0.0f, -0.36f}, {-0.15f, -0.05f}}, 0.03f, {}, {0, 90, 0});
+    Shape kite =
+        slab({{-0.16f, 0.2f}, {0.16f, 0.2f}, {0.15f, -0.05f}, {0.0f, -0.36f}, {-0.15f, -0.05f}}, 0.03f, {}, {0, 90, 0});
     m.add(shield, transformed(kite, sys::scaling(s, s, s)), facePaint);
   } else {
     // A long, ragged cape from the shoulders.
     int cape = m.joint("Cape", h.chest, {0, size.shoulderY + 0.02f, 0.12f * s});
-    m.add(cape, {grid(8, 10, [s](int row, int col) {
-            float v = row / 7.0f, u = col / 9.0f - 0.5f;
-            float half = (0.2f + 0.16f * v) * s;
-            float hem = row == 7 ? 0.06f * ((col % 3) - 1) : 0.0f;
-            return Vec3{u * 2.0f * half, (-1.28f * v + hem) * s, (0.03f + 0.2f * v * v + 0.06f * std::cos(u * Pi) - 0.06f) * s};
-          })},
+    m.add(cape,
+          {grid(8, 10,
+                [s](int row, int col) {
+                  float v = row / 7.0f, u = col / 9.0f - 0.5f;
+                  float half = (0.2f + 0.16f * v) * s;
+                  float hem = row == 7 ? 0.06f * ((col % 3) - 1) : 0.0f;
+                  return Vec3{u * 2.0f * half, (-1.28f * v + hem) * s,
+                              (0.03f + 0.2f * v * v + 0.06f * std::cos(u * Pi) - 0.06f) * s};
+                })},
           m.addPaint(paint(hex(0x5a0c12), Pattern::Cloth, {}, 0.15f, 3.0f)));
   }
   BruteStyle style;
@@ -180,7 +198,9 @@ ModelSpec makeKnightLook(const KnightLook& k) {
   if (k.boss) {
     int cape = m.find("Cape");
     style.extra = [cape](Poser& p, Motion motion, float phase) {
-      float flow = motion == Motion::Walk ? 14 + 6 * std::cos(4 * Pi * phase) : motion == Motion::Attack ? 20 * std::sin(Pi * phase) : 6;
+      float flow = motion == Motion::Walk     ? 14 + 6 * std::cos(4 * Pi * phase)
+                   : motion == Motion::Attack ? 20 * std::sin(Pi * phase)
+                                              : 6;
       if (motion == Motion::Die) flow = 6 + 4 * phase;
       p.turn(cape, {flow, 0, 0});
     };
@@ -194,7 +214,8 @@ ModelSpec makeKnightLook(const KnightLook& k) {
 }  // namespace
 
 ModelSpec makeKnight() {
-  return makeKnightLook({"knight", 0.95f, hex(0xa4a8b2), hex(0xc0a060), hex(0x7a1e1e), hex(0xe0c060), {}, hex(0xd0d4dc), false});
+  return makeKnightLook(
+      {"knight", 0.95f, hex(0xa4a8b2), hex(0xc0a060), hex(0x7a1e1e), hex(0xe0c060), {}, hex(0xd0d4dc), false});
 }
 
 ModelSpec makeKnight2() {

@@ -25,8 +25,7 @@ Pose mushroomPose(const ModelSpec& m, const Mushroom& s, Motion motion, float ph
     p.turn(s.arm[side], {10, 0, x * 25});
   }
   switch (motion) {
-    case Motion::Idle:
-      break;
+    case Motion::Idle: break;
     case Motion::Walk: {
       // A waddle: rocking from foot to foot, the cap bobbing.
       float rock = std::sin(2 * Pi * phase);
@@ -110,7 +109,8 @@ ModelSpec makeMushroom() {
   Paint capPaint = paint(hex(0x8a2a5a), Pattern::Skin, hex(0x5a1a3a), 0.15f, 6.0f);
   capPaint.decal = [](const Texel& t, Rgb c, bool& glow) {
     // Pale spots on top that glow faintly; gills in ridges underneath.
-    if (t.normal.y < -0.3f) return hex(0xc8b898) * (0.75f + 0.25f * std::fabs(std::sin(std::atan2(t.position.z, t.position.x) * 40.0f)));
+    if (t.normal.y < -0.3f)
+      return hex(0xc8b898) * (0.75f + 0.25f * std::fabs(std::sin(std::atan2(t.position.z, t.position.x) * 40.0f)));
     Vec3 q = t.position * 6.0f;
     Vec3 f{q.x - std::floor(q.x) - 0.5f, q.y - std::floor(q.y) - 0.5f, q.z - std::floor(q.z) - 0.5f};
     if (f.x * f.x + f.y * f.y + f.z * f.z < 0.07f) {
@@ -128,10 +128,12 @@ ModelSpec makeMushroom() {
     for (float x : {-0.06f, 0.06f}) {
       float e = std::pow(t.position.x - x, 2.0f) + std::pow(y - 0.42f, 2.0f);
       if (e < 0.0009f) return e < 0.0002f ? Rgb{0.95f, 0.95f, 0.9f} : hex(0x101010);
-      if (std::fabs(y - 0.47f - (t.position.x - x) * (x > 0 ? 0.6f : -0.6f)) < 0.008f && std::fabs(t.position.x - x) < 0.04f)
+      if (std::fabs(y - 0.47f - (t.position.x - x) * (x > 0 ? 0.6f : -0.6f)) < 0.008f &&
+          std::fabs(t.position.x - x) < 0.04f)
         return hex(0x3a2a1a);
     }
-    if (std::fabs(y - 0.33f + 0.5f * t.position.x * t.position.x * 10) < 0.01f && std::fabs(t.position.x) < 0.05f) return hex(0x3a1a10);
+    if (std::fabs(y - 0.33f + 0.5f * t.position.x * t.position.x * 10) < 0.01f && std::fabs(t.position.x) < 0.05f)
+      return hex(0x3a1a10);
     return c;
   };
   int stem = m.addPaint(stemPaint);
@@ -139,10 +141,14 @@ ModelSpec makeMushroom() {
   Mushroom s;
   s.root = m.joint("mushroom", -1, {0, 0, 0});
   s.stem = m.joint("Stem", s.root, {0, StemY, 0});
-  m.add(s.stem, lathe({{0, -0.02f}, {0.17f, -0.01f}, {0.2f, 0.12f}, {0.17f, 0.35f}, {0.13f, 0.55f}, {0, 0.58f}}, 12), stem);
+  m.add(s.stem, lathe({{0, -0.02f}, {0.17f, -0.01f}, {0.2f, 0.12f}, {0.17f, 0.35f}, {0.13f, 0.55f}, {0, 0.58f}}, 12),
+        stem);
   s.cap = m.joint("Cap", s.stem, {0, 0.52f, 0});
-  m.add(s.cap, lathe({{0, -0.02f}, {0.38f, -0.02f}, {0.46f, 0.02f}, {0.44f, 0.12f}, {0.34f, 0.26f}, {0.16f, 0.34f}, {0, 0.36f}}, 16),
-        cap);
+  m.add(
+      s.cap,
+      lathe({{0, -0.02f}, {0.38f, -0.02f}, {0.46f, 0.02f}, {0.44f, 0.12f}, {0.34f, 0.26f}, {0.16f, 0.34f}, {0, 0.36f}},
+            16),
+      cap);
   for (int side = 0; side < 2; ++side) {
     float x = side == 0 ? -1.0f : 1.0f;
     s.arm[side] = m.joint(side ? "ArmL" : "ArmR", s.stem, {x * 0.17f, 0.28f, 0});
@@ -151,12 +157,14 @@ ModelSpec makeMushroom() {
     s.foot[side] = m.joint(side ? "FootL" : "FootR", s.root, {x * 0.1f, StemY, 0});
     m.add(s.foot[side], blob({0, -StemY + 0.05f, -0.04f}, {0.07f, 0.05f, 0.11f}, 8, 5), limbs);
   }
-  setMonsterMotion(m, MushroomClips, 1.0f, [s](const ModelSpec& self, Motion motion, float phase) {
-    return mushroomPose(self, s, motion, phase);
-  }, [](Motion motion, float phase) {
-    if (motion == Motion::Attack) return 0.25f * smoothstep(0.2f, 0.4f, phase) * (1.0f - smoothstep(0.5f, 0.75f, phase));
-    return 0.0f;
-  });
+  setMonsterMotion(
+      m, MushroomClips, 1.0f,
+      [s](const ModelSpec& self, Motion motion, float phase) { return mushroomPose(self, s, motion, phase); },
+      [](Motion motion, float phase) {
+        if (motion == Motion::Attack)
+          return 0.25f * smoothstep(0.2f, 0.4f, phase) * (1.0f - smoothstep(0.5f, 0.75f, phase));
+        return 0.0f;
+      });
   return m;
 }
 

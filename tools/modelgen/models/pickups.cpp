@@ -68,8 +68,8 @@ ModelSpec makeCoin() {
   };
   int gold = m.addPaint(face);
   int root = m.joint("coin", -1, {0, 0, 0});
-  Shape coin = turned({{0, -0.02f}, {0.27f, -0.02f}, {0.3f, -0.012f}, {0.3f, 0.012f}, {0.27f, 0.02f}, {0, 0.02f}},
-                      24, {}, {90, 0, 0});
+  Shape coin = turned({{0, -0.02f}, {0.27f, -0.02f}, {0.3f, -0.012f}, {0.3f, 0.012f}, {0.27f, 0.02f}, {0, 0.02f}}, 24,
+                      {}, {90, 0, 0});
   m.add(root, transformed(coin, sys::scaling(1.0f, 2.0f, 0.5f)), gold);
   m.placements = {{"RISING", gamePlacement({0, 2.0f, -0.2f}, {1, 0.5f, 2}, 0, 0)},
                   {"SPIN 60", gamePlacement({0, 2.0f, -0.2f}, {1, 0.5f, 2}, 0, 60), 0.6f},
@@ -93,7 +93,10 @@ ModelSpec makeCrystal() {
   // Two small shards beside the big one.
   for (int i = 0; i < 2; ++i) {
     Shape shard = lathe({{0, 0}, {0.07f, 0.1f}, {0, 0.32f}}, 5);
-    m.add(root, transformed(shard, place({i ? 0.14f : -0.13f, 0.18f, i ? 0.05f : -0.06f}, {i ? -25.0f : 30.0f, 0, i ? -30.0f : 35.0f})), outer);
+    m.add(root,
+          transformed(shard, place({i ? 0.14f : -0.13f, 0.18f, i ? 0.05f : -0.06f},
+                                   {i ? -25.0f : 30.0f, 0, i ? -30.0f : 35.0f})),
+          outer);
   }
   m.placements = {{"HOVER", gamePlacement({0, 0.8f, 0}, {1, 1, 1}, 0, 0), 0.5f},
                   {"HOVER OPAQUE", gamePlacement({0, 1.1f, 0}, {1, 1, 1}, 0, 40)},
@@ -130,8 +133,7 @@ ModelSpec makeStone() {
       float row = std::fmod(-y + 0.45f, 0.25f);
       float col = std::fmod(x + 0.6f, 0.12f);
       uint32_t cellId = static_cast<uint32_t>((-y + 0.45f) / 0.25f) * 31u + static_cast<uint32_t>((x + 0.6f) / 0.12f);
-      bool mark = row > 0.05f && row < 0.17f && col > 0.02f && col < 0.09f &&
-                  ((cellId * 2654435761u) >> 29) != 0 &&
+      bool mark = row > 0.05f && row < 0.17f && col > 0.02f && col < 0.09f && ((cellId * 2654435761u) >> 29) != 0 &&
                   (std::fabs(col - 0.055f) < 0.012f || std::fabs(row - 0.11f) < 0.012f ||
                    ((cellId * 40503u) % 3 == 0 && std::fabs(row - 0.06f - (col - 0.02f)) < 0.012f));
       if (mark) {

@@ -44,8 +44,7 @@ Pose scorpionPose(const ModelSpec& m, const Scorpion& s, Motion motion, float ph
   };
   for (int leg = 0; leg < 8; ++leg) legs(0, 0, leg);
   switch (motion) {
-    case Motion::Idle:
-      break;
+    case Motion::Idle: break;
     case Motion::Walk: {
       // Two sets of four legs take turns: each leg lifts as it swings forward.
       for (int leg = 0; leg < 8; ++leg) {
@@ -81,7 +80,8 @@ Pose scorpionPose(const ModelSpec& m, const Scorpion& s, Motion motion, float ph
       float flat = smoothstep(0.45f, 1.0f, phase);
       p.turn(s.body, {20.0f * rear - 4.0f * flat, 0, 8.0f * flat});
       p.turn(s.abdomen, {-6.0f * flat, 0, 0});
-      for (int i = 0; i < 5; ++i) p.turn(s.tail[i], lerp(tailRest[i], Euler{i == 0 ? 18.0f : -4.0f, 12.0f, 0}, flat) + Euler{14.0f * rear, 0, 0});
+      for (int i = 0; i < 5; ++i)
+        p.turn(s.tail[i], lerp(tailRest[i], Euler{i == 0 ? 18.0f : -4.0f, 12.0f, 0}, flat) + Euler{14.0f * rear, 0, 0});
       p.turn(s.sting, {-30 + 30 * flat, 0, 0});
       for (int leg = 0; leg < 8; ++leg) {
         // The legs give way and splay out flat along the floor.
@@ -119,7 +119,8 @@ ModelSpec makeSasori() {
   m.add(s.body, blob({0.06f, 0.09f, -0.3f}, {0.025f, 0.025f, 0.025f}, 6, 4), eyes);
   s.abdomen = m.joint("Abdomen", s.body, {0, 0.0f, 0.25f});
   for (int i = 0; i < 4; ++i)
-    m.add(s.abdomen, blob({0, 0.01f * i, 0.08f + 0.13f * i}, {0.24f - 0.03f * i, 0.1f - 0.01f * i, 0.09f}, 10, 6), chitin);
+    m.add(s.abdomen, blob({0, 0.01f * i, 0.08f + 0.13f * i}, {0.24f - 0.03f * i, 0.1f - 0.01f * i, 0.09f}, 10, 6),
+          chitin);
   // Tail: five segments curling up from the end of the abdomen.
   int parent = s.abdomen;
   Vec3 at{0, 0.04f, 0.5f};

@@ -55,16 +55,18 @@ ModelSpec makeZombie() {
   int shirt = m.addPaint(rags(hex(0x6a5a44), flesh * 0.9f, 3));
   int trousers = m.addPaint(rags(hex(0x3c4252), flesh * 0.85f, 4));
   float neckY = headTop(h);
-  Paint facePaint = withEyes(paint(flesh, Pattern::Skin, rot, 0.25f, 9.0f), neckY + 0.12f, -0.06f, 0.036f, 0.02f,
-                             hex(0xff3020));
+  Paint facePaint =
+      withEyes(paint(flesh, Pattern::Skin, rot, 0.25f, 9.0f), neckY + 0.12f, -0.06f, 0.036f, 0.02f, hex(0xff3020));
   auto eyes = facePaint.decal;
   facePaint.decal = [eyes, neckY](const Texel& t, Rgb c, bool& glow) {
     c = eyes(t, c, glow);
     if (glow) return c;
     // Sunken sockets around the eyes, a gaping mouth.
     float dy = t.position.y - (neckY + 0.12f);
-    if (t.position.z < -0.05f && std::fabs(std::fabs(t.position.x) - 0.036f) < 0.03f && std::fabs(dy) < 0.025f) return c * 0.35f;
-    if (t.position.z < -0.05f && std::fabs(t.position.x) < 0.035f && std::fabs(dy + 0.075f) < 0.022f) return hex(0x1a0a08);
+    if (t.position.z < -0.05f && std::fabs(std::fabs(t.position.x) - 0.036f) < 0.03f && std::fabs(dy) < 0.025f)
+      return c * 0.35f;
+    if (t.position.z < -0.05f && std::fabs(t.position.x) < 0.035f && std::fabs(dy + 0.075f) < 0.022f)
+      return hex(0x1a0a08);
     return c;
   };
   int face = m.addPaint(facePaint);
@@ -88,7 +90,9 @@ ModelSpec makeZombie() {
   m.add(h.head, blob({0, 0.035f, -0.04f}, {0.06f, 0.03f, 0.05f}, 8, 5), skin);
   for (int i = 0; i < 4; ++i) {
     float a = -1.2f + 0.8f * i;
-    m.add(h.head, spike({0.08f * std::sin(a), 0.2f, 0.07f * std::cos(a)}, {0.11f * std::sin(a), 0.27f, 0.12f * std::cos(a)}, 0.02f, 4),
+    m.add(h.head,
+          spike({0.08f * std::sin(a), 0.2f, 0.07f * std::cos(a)}, {0.11f * std::sin(a), 0.27f, 0.12f * std::cos(a)},
+                0.02f, 4),
           m.addPaint(paint(hex(0x3a3428), Pattern::Fur)));
   }
   // Clawed fingers.
@@ -156,10 +160,12 @@ ModelSpec makeMummy() {
   m.add(h.head, blob({0, 0.13f, 0}, {0.1f, 0.13f, 0.11f}, 12, 8), face);
   // Loose ends of bandage hanging from the arms and the waist.
   auto strip = [&](int joint, const Vec3& at, float len, float sway) {
-    m.add(joint, {grid(5, 2, [=](int row, int col) {
-            float v = row / 4.0f;
-            return at + Vec3{(col - 0.5f) * 0.05f + sway * v * v, -len * v, 0.02f * std::sin(v * 5.0f)};
-          })},
+    m.add(joint,
+          {grid(5, 2,
+                [=](int row, int col) {
+                  float v = row / 4.0f;
+                  return at + Vec3{(col - 0.5f) * 0.05f + sway * v * v, -len * v, 0.02f * std::sin(v * 5.0f)};
+                })},
           bandage);
   };
   strip(h.forearm[Right], {0, -0.1f, 0.05f}, 0.28f, -0.05f);
@@ -224,7 +230,9 @@ ModelSpec makeSkeleton() {
     m.add(h.chest, sweep(rib, radii, 5), bone);
   }
   // Collar bones and shoulder knobs.
-  m.add(h.chest, transformed(cylinder(0.018f, 0.018f, -s.shoulderX, s.shoulderX, 5), place({0, s.shoulderY, 0}, {0, 0, 90})), bone);
+  m.add(h.chest,
+        transformed(cylinder(0.018f, 0.018f, -s.shoulderX, s.shoulderX, 5), place({0, s.shoulderY, 0}, {0, 0, 90})),
+        bone);
   for (int side = 0; side < 2; ++side) {
     m.add(h.upperArm[side], limb(0.025f, 0.02f, s.upperArm, 6), bone);
     m.add(h.upperArm[side], blob({0, 0, 0}, {0.035f, 0.035f, 0.035f}, 6, 4), bone);
@@ -245,9 +253,17 @@ ModelSpec makeSkeleton() {
   int sword = m.joint("Sword", h.hand[Right], {0, -0.04f, 0});
   m.add(sword, block({0, 0.0f, 0}, {0.03f, 0.12f, 0.03f}), wood);
   m.add(sword, block({0, -0.07f, 0}, {0.16f, 0.025f, 0.04f}), rust);
-  m.add(sword, slab({{-0.035f, -0.08f}, {0.035f, -0.08f}, {0.03f, -0.45f}, {0.012f, -0.5f}, {0.03f, -0.56f},
-                     {0.0f, -0.72f}, {-0.03f, -0.6f}, {-0.03f, -0.3f}, {-0.02f, -0.26f}},
-                    0.014f, {}, {0, 90, 0}),
+  m.add(sword,
+        slab({{-0.035f, -0.08f},
+              {0.035f, -0.08f},
+              {0.03f, -0.45f},
+              {0.012f, -0.5f},
+              {0.03f, -0.56f},
+              {0.0f, -0.72f},
+              {-0.03f, -0.6f},
+              {-0.03f, -0.3f},
+              {-0.02f, -0.26f}},
+             0.014f, {}, {0, 90, 0}),
         rust);
   int shield = m.joint("Shield", h.forearm[Left], {0.05f, -0.13f, 0});
   Paint shieldPaint = paint(hex(0x5a3c22), Pattern::Wood, hex(0x3a2414), 0.25f, 5.0f);

@@ -1,9 +1,10 @@
 // The OpenGL contexts: on an SDL window, or off screen through EGL with no surface.
 #include "sys/gfx/gl/gl_context.h"
 
+#include <SDL.h>
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <SDL.h>
 
 #include "sys/gfx/gl/gl_api.h"
 
@@ -107,13 +108,9 @@ std::unique_ptr<GlContext> createWindowContext(SDL_Window* window, bool accelera
 std::unique_ptr<GlContext> createOffscreenContext(std::string& error) {
   EGLDisplay display = offscreenDisplay(error);
   if (display == EGL_NO_DISPLAY) return nullptr;
-  const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
-                               3,
-                               EGL_CONTEXT_MINOR_VERSION,
-                               3,
-                               EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                               EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                               EGL_NONE};
+  const EGLint attributes[] = {
+      EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+      EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
   EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
   if (context == EGL_NO_CONTEXT) {
     error = "EGL cannot make an OpenGL 3.3 core context";

@@ -225,8 +225,8 @@ class GlDevice final : public Device {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     bool sameSize = r.width == params_.backBufferWidth && r.height == params_.backBufferHeight;
-    glBlitFramebuffer(0, 0, params_.backBufferWidth, params_.backBufferHeight, r.x, r.y, r.x + r.width,
-                      r.y + r.height, GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, params_.backBufferWidth, params_.backBufferHeight, r.x, r.y, r.x + r.width, r.y + r.height,
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     context_->swapBuffers();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     return true;
@@ -270,11 +270,9 @@ class GlDevice final : public Device {
   void setVertexFormat(VertexFormat format) override { state_.vertexFormat = format; }
 
   // --- drawing
-  void drawPrimitiveUp(PrimitiveType type, uint32_t primitiveCount, const void* vertices,
-                       uint32_t stride) override {
+  void drawPrimitiveUp(PrimitiveType type, uint32_t primitiveCount, const void* vertices, uint32_t stride) override {
     VertexLayout layout = layoutOf(state_.vertexFormat);
-    if (!canDraw() || vertices == nullptr || primitiveCount == 0 || layout.size == 0 || stride < layout.size)
-      return;
+    if (!canDraw() || vertices == nullptr || primitiveCount == 0 || layout.size == 0 || stride < layout.size) return;
     const uint32_t count = vertexCountOf(type, primitiveCount);
     const auto bytes = static_cast<GLsizeiptr>(count) * stride;
     glBindBuffer(GL_ARRAY_BUFFER, stream_);
@@ -307,8 +305,8 @@ class GlDevice final : public Device {
   void drawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) override {
     VertexLayout layout = layoutOf(state_.vertexFormat);
     const uint64_t stride = state_.streamStride;
-    if (!canDraw() || streamBuffer_ == nullptr || streamBuffer_->locked() || primitiveCount == 0 ||
-        layout.size == 0 || stride < layout.size)
+    if (!canDraw() || streamBuffer_ == nullptr || streamBuffer_->locked() || primitiveCount == 0 || layout.size == 0 ||
+        stride < layout.size)
       return;
     const uint32_t count = vertexCountOf(type, primitiveCount);
     if ((uint64_t{startVertex} + count) * stride > streamBuffer_->size()) return;
@@ -368,11 +366,9 @@ class GlDevice final : public Device {
   void lookAtWindowBuffers() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GLint depthType = GL_NONE, depthBits = 0, alphaBits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
-                                          &depthType);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthType);
     if (depthType != GL_NONE)
-      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
-                                            &depthBits);
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
                                           &alphaBits);
     directPossible_ = params_.enableAutoDepthStencil ? depthBits == 24 : true;
@@ -387,8 +383,8 @@ class GlDevice final : public Device {
   void chooseTarget() {
     int ww = 0, wh = 0;
     if (directPossible_) context_->drawableSize(ww, wh);
-    direct_ = directPossible_ && ww == params_.backBufferWidth && wh == params_.backBufferHeight &&
-              ww == shownWidth_ && wh == shownHeight_;
+    direct_ = directPossible_ && ww == params_.backBufferWidth && wh == params_.backBufferHeight && ww == shownWidth_ &&
+              wh == shownHeight_;
     glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
   }
 
@@ -515,7 +511,7 @@ class GlDevice final : public Device {
   DeviceState state_;
   bool inScene_ = false, lost_ = false;
   bool directPossible_ = false, windowAlpha_ = false;
-  bool direct_ = false;  // this frame is drawn straight into the window
+  bool direct_ = false;                   // this frame is drawn straight into the window
   int shownWidth_ = 0, shownHeight_ = 0;  // the window's size at the last present
   bool pipelineDirty_ = true, stageDirty_ = true, transformDirty_ = true;
   int lastPretransformed_ = -1, lastHasColor_ = -1, lastHasTexture_ = -1;
@@ -523,8 +519,8 @@ class GlDevice final : public Device {
 
 }  // namespace
 
-std::unique_ptr<Device> createGlDevice(std::unique_ptr<GlContext> context, const PresentParameters& params,
-                                       bool vsync, std::string& error) {
+std::unique_ptr<Device> createGlDevice(std::unique_ptr<GlContext> context, const PresentParameters& params, bool vsync,
+                                       std::string& error) {
   if (context == nullptr) {
     error = "no OpenGL context";
     return nullptr;

@@ -15,7 +15,7 @@ class GlContext;
 // scaled to the window with its aspect kept (off screen, only that buffer). Nothing
 // (and `error` set) when the context cannot run the device's shader or buffers.
 // `vsync` waits for the display's retrace at each present.
-std::unique_ptr<Device> createGlDevice(std::unique_ptr<GlContext> context, const PresentParameters& params,
-                                       bool vsync, std::string& error);
+std::unique_ptr<Device> createGlDevice(std::unique_ptr<GlContext> context, const PresentParameters& params, bool vsync,
+                                       std::string& error);
 
 }  // namespace sys

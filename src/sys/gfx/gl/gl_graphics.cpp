@@ -38,7 +38,8 @@ class WindowGraphics final : public GraphicsSystem {
     std::string error;
     auto context = createWindowContext(window_, type == DeviceType::Hardware, error);
     std::unique_ptr<Device> device;
-    if (context != nullptr) device = createGlDevice(std::move(context), params, runsAt60Hz(displayRefreshRate()), error);
+    if (context != nullptr)
+      device = createGlDevice(std::move(context), params, runsAt60Hz(displayRefreshRate()), error);
     if (device == nullptr) {
       note_.say(type == DeviceType::Hardware ? "no OpenGL 3.3 device" : "no software OpenGL 3.3 device", error);
       return nullptr;

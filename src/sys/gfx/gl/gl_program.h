@@ -22,8 +22,8 @@ struct GlProgram {
   // Uniform locations.
   GLint worldViewProj = -1, pretransformed = -1, viewport = -1, hasColor = -1, lighting = -1, ambient = -1,
         materialDiffuse = -1, materialAmbient = -1, materialEmissive = -1, flatShading = -1, hasTexture = -1,
-        colorOp = -1, colorArg1 = -1, colorArg2 = -1, alphaOp = -1, alphaArg1 = -1, alphaArg2 = -1,
-        alphaTest = -1, alphaFunc = -1, alphaRef = -1, sampler = -1;
+        colorOp = -1, colorArg1 = -1, colorArg2 = -1, alphaOp = -1, alphaArg1 = -1, alphaArg2 = -1, alphaTest = -1,
+        alphaFunc = -1, alphaRef = -1, sampler = -1;
 
   // Compiles and links; false with `error` set when the driver refuses it.
   bool build(FragmentPath path, std::string& error);

@@ -14,8 +14,8 @@ Image readPixelsTopDown(int width, int height) {
   // OpenGL's rows run bottom to top.
   const size_t rowBytes = static_cast<size_t>(width) * 4;
   for (int y = 0; y < height; ++y)
-    std::memcpy(&image.rgba[static_cast<size_t>(y) * rowBytes],
-                &rows[static_cast<size_t>(height - 1 - y) * rowBytes], rowBytes);
+    std::memcpy(&image.rgba[static_cast<size_t>(y) * rowBytes], &rows[static_cast<size_t>(height - 1 - y) * rowBytes],
+                rowBytes);
   for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
   return image;
 }

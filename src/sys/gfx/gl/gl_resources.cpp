@@ -41,11 +41,11 @@ void GlVertexBuffer::unlock() {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes_.size()), bytes_.data());
 }
 
-GlMesh::GlMesh(GlLifetime device, const MeshData& data)
-    : device_(device), hasVertexColors_(data.hasVertexColors) {
+GlMesh::GlMesh(GlLifetime device, const MeshData& data) : device_(device), hasVertexColors_(data.hasVertexColors) {
   // Subsets that would read past the index list are dropped: such a mesh draws what it can.
   for (const MeshSubset& s : data.subsets) {
-    bool fits = !data.vertices.empty() && s.firstIndex <= data.indices.size() && s.indexCount <= data.indices.size() - s.firstIndex;
+    bool fits = !data.vertices.empty() && s.firstIndex <= data.indices.size() &&
+                s.indexCount <= data.indices.size() - s.firstIndex;
     subsets_.push_back(fits ? s : MeshSubset{0, 0});
   }
   std::vector<uint32_t> indices;
