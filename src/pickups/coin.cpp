@@ -6,7 +6,7 @@
 #include "core/saved_progress.h"
 #include "dungeon/floor_layout.h"
 #include "dungeon/room_coordinates.h"
-#include "pickups/effect_request.h"
+#include "models/effect_system.h"
 #include "platform/sound_system.h"
 #include "player/player.h"
 
@@ -36,7 +36,8 @@ void Coin::collect(int32_t floor) {
   if (coinsCollected == 10) {
     // The tenth coin changes the hero: his blows grow twice as strong.
     soundSystem.playSound(NightupWav);
-    requestEffect(EffectKind::Aura, player.posX + 1000, 10, player.posZ - 1500, 1200, 1200, 1200, 255, 255, 255, 255);
+    effectSystem.spawnIfFree(EffectKind::Aura, player.posX + 1000, 10, player.posZ - 1500, 1200, 1200, 1200, 255, 255,
+                             255, 255, 0, 0);
   } else {
     soundSystem.playSound(CoinWav);
   }

@@ -1,8 +1,8 @@
 // The crystals frame by frame: hovering, struck, falling, and the music when the last one is down.
 #include "core/angle_tables.h"
 #include "core/saved_progress.h"
+#include "models/effect_system.h"
 #include "pickups/crystal_set.h"
-#include "pickups/effect_request.h"
 #include "platform/sound_system.h"
 
 namespace {
@@ -26,7 +26,8 @@ void CrystalSet::strike(int32_t slot) {
   soundSystem.playSound(CrisatackWav);
   state[slot] = Sinking;
   crystalsBroken += 1;
-  requestEffect(EffectKind::Spark, x[slot] + 1000, 1500, z[slot] - 1500, 800, 800, 800, 255, 255, 255, 255);
+  effectSystem.spawnIfFree(EffectKind::Spark, x[slot] + 1000, 1500, z[slot] - 1500, 800, 800, 800, 255, 255, 255, 255,
+                           0, 0);
 }
 
 void CrystalSet::update(int32_t floor) {
@@ -44,7 +45,8 @@ void CrystalSet::update(int32_t floor) {
         height[slot] = 0;
         state[slot] = Tipping;
         soundSystem.playSound(CrisdownWav);
-        requestEffect(EffectKind::Ring, x[slot] + 1000, 110, z[slot] - 1000, 100, 1000, 100, 255, 255, 255, 255);
+        effectSystem.spawnIfFree(EffectKind::Ring, x[slot] + 1000, 110, z[slot] - 1000, 100, 1000, 100, 255, 255, 255,
+                                 255, 0, 0);
       }
     }
     if (state[slot] == Tipping) {

@@ -4,7 +4,7 @@
 
 #include "core/angle_tables.h"
 #include "core/random.h"
-#include "pickups/effect_request.h"
+#include "models/effect_system.h"
 #include "pickups/soul_set.h"
 #include "platform/sound_system.h"
 #include "player/player.h"
@@ -24,18 +24,16 @@ int32_t soulGain(int32_t floor, int32_t level) {
 // The hero takes in a soul of this colour.
 void absorb(int32_t floor, int32_t red, int32_t green, int32_t blue) {
   soundSystem.playSound(SoulinWav);
-  requestEffect(EffectKind::SoulGlow, player.posX + 1000, 110, player.posZ - 600, 600, 1000, 600, red, green, blue,
-                255);
+  effectSystem.spawnIfFree(EffectKind::SoulGlow, player.posX + 1000, 110, player.posZ - 600, 600, 1000, 600, red, green,
+                           blue, 255, 0, 0);
   player.soulPoints += soulGain(floor, player.level);
   if (player.soulPoints <= 100) return;
   // One level per soul; what lies above the hundred is kept toward the next one.
   player.level += 1;
   player.soulPoints -= 100;
   soundSystem.playSound(LevelupWav);
-  const int32_t slot = effectSystem.findFreeSlot();
-  if (slot != NoFreeSlot)
-    effectSystem.spawn(slot, EffectKind::LevelUpBanner, player.posX + 1000, 110, player.posZ - 600, 1000, 1000, 1000,
-                       255, 255, 255, 0, 0, 0);
+  effectSystem.spawnIfFree(EffectKind::LevelUpBanner, player.posX + 1000, 110, player.posZ - 600, 1000, 1000, 1000, 255,
+                           255, 255, 0, 0, 0);
   player.hp += 10;
   if (player.hp > 100) player.hp = 100;
 }
